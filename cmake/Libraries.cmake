@@ -1,0 +1,32 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+# Makes the target lib::NAME from pkg-config modules.
+function(skyvine_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+skyvine_library(bullet bullet)
+skyvine_library(crypto libcrypto)
+skyvine_library(curl libcurl)
+skyvine_library(fluidsynth fluidsynth)
+skyvine_library(fmt fmt)
+skyvine_library(freetype freetype2)
+skyvine_library(gles glesv2)
+skyvine_library(httplib cpp-httplib)
+skyvine_library(imgui imgui)
+skyvine_library(rsvg librsvg-2.0)
+skyvine_library(sdl sdl2 SDL2_mixer)
+skyvine_library(spdlog spdlog)
+skyvine_library(stb stb)
+skyvine_library(tinygltf tinygltf)
+skyvine_library(vorbis vorbisenc vorbis ogg)
+skyvine_library(zlib zlib)
+
+# Recast ships no pkg-config file.
+find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(lib::recast INTERFACE IMPORTED GLOBAL)
+target_include_directories(lib::recast INTERFACE ${RECAST_INCLUDE})
+target_link_libraries(lib::recast INTERFACE Recast Detour DetourCrowd)
