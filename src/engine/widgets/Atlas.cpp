@@ -1,0 +1,51 @@
+#include "engine/widgets/Atlas.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/StringMap.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+Vec2 Pair(const nlohmann::json& numbers, size_t first = 0) {
+    return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
+}
+
+StringMap<AtlasSprite> ReadIndex() {
+    const auto file = Assets::Path("sprites/atlas.json");
+    StringMap<AtlasSprite> sprites;
+    try {
+        const auto index = nlohmann::json::parse(std::ifstream(file));
+        const Vec2 pixels = Pair(index.at("size"));
+        for (const auto& [name, sprite] : index.at("sprites").items()) {
+            const Vec2 corner = Pair(sprite.at("rect"));
+            sprites[name] = {{corner / pixels, (corner + Pair(sprite.at("rect"), 2)) / pixels},
+                             Pair(sprite.at("size")),
+                             {Pair(sprite.at("border")), Pair(sprite.at("border"), 2)}};
+        }
+    } catch (const nlohmann::json::exception&) {
+        Log::Error("{}: missing or damaged", file.string());
+    }
+    return sprites;
+}
+
+} // namespace
+
+const AtlasSprite* Atlas::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    static const StringMap<AtlasSprite> sprites = ReadIndex();
+    if (const auto found = sprites.find(name); found != sprites.end()) return &found->second;
+    Assets::ReportMissing("sprite", name);
+    return nullptr;
+}
+
+const Texture* Atlas::Picture() {
+    static const std::unique_ptr<Texture> texture = [] {
+        auto image = Image::Load(Assets::Path("sprites/atlas.png"));
+        return image ? std::make_unique<Texture>(std::move(*image)) : nullptr;
+    }();
+    return texture.get();
+}
