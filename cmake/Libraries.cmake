@@ -5,6 +5,9 @@ find_package(GTest REQUIRED)
 # Makes the target lib::NAME from pkg-config modules.
 function(skyvine_library name)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    # Feature-test macros change nothing in C++ but would invalidate the precompiled headers.
+    list(FILTER ${name}_CFLAGS_OTHER EXCLUDE REGEX "^-D_|^-pthread")
+    set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_CFLAGS_OTHER})
     add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 

@@ -1,0 +1,118 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+std::vector<std::function<void()>> messages;
+int pauses = 0;
+bool quitting = false;
+
+/// Runs code that calls into the game from outside any hook, logging what that throws.
+void Guarded(const auto& action) {
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+}
+
+void DeliverMessages() {
+    for (const auto& message : std::exchange(messages, {})) Guarded(message);
+}
+
+void SendPauseNotice(bool paused) {
+    for (Node* top : {&Scenes::Lasting(), &Scenes::Root()}) {
+        for (Component* component : top->GetAllInChildren<Component>()) {
+            if (!component->IsLive() || Scenes::IsLeaving(component->Owner())) continue;
+            component->Guarded([&] { component->OnPause(paused); });
+        }
+    }
+}
+
+} // namespace
+
+void Engine::Step(double seconds, const std::function<void()>& draw) {
+    AdvanceTime(seconds);
+    Input::BeginFrame();
+    if (Scenes::loadPending) {
+        Time::sceneLoadedAt = Time::now;
+        Guarded(Scenes::FinishLoad);
+        Component::RunPendingStarts();
+    }
+    DeliverMessages();
+    Component::RunPendingStarts();
+
+    RunFixedSteps();
+    Component::RunStep(Component::Frame, IsPaused());
+    if (!IsPaused()) {
+        Routines::ResumeDue();
+    }
+    Component::RunStep(Component::LateFrame, IsPaused());
+
+    if (draw) draw();
+    if (!IsPaused()) Routines::ResumeEndOfFrame();
+    Routines::Sweep();
+    Node::FreeDestroyed();
+}
+
+void Engine::AdvanceTime(double seconds) {
+    const double step = std::clamp<double>(seconds, 0, Time::MAX_FRAME_STEP);
+    const double scaled = IsPaused() ? 0 : step * Time::Scale;
+    Time::unscaledDelta = static_cast<float>(step);
+    Time::unscaledNow += step;
+    Time::delta = static_cast<float>(scaled);
+    Time::now += scaled;
+    ++Time::frame;
+}
+
+void Engine::RunFixedSteps() {
+    Time::inFixedStep = true;
+    while (Time::fixedNow + Time::FIXED_STEP <= Time::now && !IsPaused()) {
+        Time::fixedNow += Time::FIXED_STEP;
+        Component::RunStep(Component::FixedStep);
+    }
+    Time::inFixedStep = false;
+}
+
+void Engine::Post(std::function<void()> message) {
+    messages.push_back(std::move(message));
+}
+
+void Engine::Pause() {
+    if (++pauses == 1) SendPauseNotice(true);
+}
+
+void Engine::Resume() {
+    if (pauses > 0 && --pauses == 0) SendPauseNotice(false);
+}
+
+bool Engine::IsPaused() {
+    return pauses > 0;
+}
+
+void Engine::Quit() {
+    quitting = true;
+}
+
+bool Engine::IsQuitting() {
+    return quitting;
+}
+
+void Engine::Shutdown() {
+    Scenes::Clear();
+    Routines::Sweep();
+    Input::Reset();
+    messages.clear();
+    pauses = 0;
+    quitting = false;
+    Time::Scale = 1;
+    Time::now = Time::fixedNow = Time::unscaledNow = Time::sceneLoadedAt = 0;
+}

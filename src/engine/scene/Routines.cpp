@@ -1,0 +1,125 @@
+#include "engine/scene/Routines.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+
+struct Routines::Running {
+    void Stop() {
+        Ended = true;
+        if (!Executing) Routine finished = std::move(Body);
+    }
+
+    int64_t Number;
+    Component* Owner; ///< Stops its routines before it goes.
+    Routine Body;
+    std::coroutine_handle<> Innermost;
+    Wait Waiting;
+    int64_t LastFrame = 0;
+    bool Executing = false;
+    bool Ended = false;
+};
+
+namespace {
+
+// Never destroyed: at exit, the frames of suspended routines refer to objects that may be gone.
+auto& all = *new std::vector<std::unique_ptr<Routines::Running>>;
+Routines::Running* current = nullptr;
+int64_t lastNumber = 0;
+
+Routines::Running* FindRunning(int64_t number) {
+    for (const auto& running : all) {
+        if (running->Number == number) return running->Ended ? nullptr : running.get();
+    }
+    return nullptr;
+}
+
+bool IsDue(const Wait& wait) {
+    // Sums of frame steps fall a rounding error short of the time they stand for.
+    constexpr double TOLERANCE = 1e-6;
+    switch (wait.For) {
+        case Wait::Kind::NextFrame: return true;
+        case Wait::Kind::EndOfFrame: return false;
+        case Wait::Kind::GameTime: return Time::Now() + TOLERANCE >= wait.Value;
+        case Wait::Kind::RealTime: return Time::Real() + TOLERANCE >= wait.Value;
+        case Wait::Kind::Routine: return !FindRunning(static_cast<int64_t>(wait.Value));
+    }
+    return false;
+}
+
+bool MayResume(const Routines::Running& running) {
+    return !running.Ended && !running.Executing && !Scenes::IsLeaving(running.Owner->Owner());
+}
+
+} // namespace
+
+std::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(Frame finished) const noexcept {
+    const std::coroutine_handle<> caller = finished.promise().Caller;
+    return caller && !current->Ended ? caller : std::noop_coroutine();
+}
+
+void Wait::await_suspend(std::coroutine_handle<> waiter) const {
+    current->Innermost = waiter;
+    current->Waiting = *this;
+    if (For == Kind::GameTime) current->Waiting.Value += Time::Now();
+    if (For == Kind::RealTime) current->Waiting.Value += Time::Real();
+}
+
+bool RoutineHandle::IsRunning() const {
+    return FindRunning(Number) != nullptr;
+}
+
+void RoutineHandle::Stop() const {
+    if (Routines::Running* running = FindRunning(Number)) running->Stop();
+}
+
+RoutineHandle Routines::Start(Component& owner, Routine routine) {
+    if (!routine.frame) return {};
+    if (owner.IsDestroyed() || !owner.Owner().IsActiveInTree()) {
+        Log::Warning("A routine cannot start on the inactive node {}", owner.Owner().Name);
+        return {};
+    }
+    const std::coroutine_handle<> frame = routine.frame;
+    Running& running = *all.emplace_back(std::make_unique<Running>(++lastNumber, &owner, std::move(routine), frame));
+    Resume(running);
+    return {running.Number};
+}
+
+void Routines::Resume(Running& running) {
+    Running* outer = std::exchange(current, &running);
+    running.LastFrame = Time::Frame();
+    running.Executing = true;
+    running.Innermost.resume();
+    running.Executing = false;
+    current = outer;
+
+    running.Owner->Guarded([&] { running.Body.await_resume(); });
+    if (running.Ended || running.Body.frame.done()) running.Stop();
+}
+
+void Routines::StopAll(const Component& owner) {
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i]->Owner == &owner && !all[i]->Ended) all[i]->Stop();
+    }
+}
+
+void Routines::ResumeDue() {
+    for (size_t i = 0, count = all.size(); i < count; ++i) {
+        Running& running = *all[i];
+        if (MayResume(running) && running.LastFrame != Time::Frame() && IsDue(running.Waiting)) Resume(running);
+    }
+}
+
+void Routines::ResumeEndOfFrame() {
+    for (size_t i = 0, count = all.size(); i < count; ++i) {
+        if (MayResume(*all[i]) && all[i]->Waiting.For == Wait::Kind::EndOfFrame) Resume(*all[i]);
+    }
+}
+
+void Routines::Sweep() {
+    std::erase_if(all, [](const auto& running) { return running->Ended; });
+}
