@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+/// What the interface shows. The order matters: hidden modes come first and tutorial modes last.
+NAMED_ENUM(eUIMode, AllHide, AutoHide, Clicker, Skyvine, Stat, Attendance, Achievement, Option, Shop, ShopPlant,
+           ShopFriend, Piano, Desert, Well, Glacier, Penguin, LookAround, ScreenCapture, TutorialRed,
+           TutorialTreeLevelUp, TutorialPlantProduction, TutorialPlantLevelUp, TutorialFriendProduction,
+           TutorialFriendDescription, Max);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// Turns screen pixels into the units of the 1920 x 1080 reference screen, measured from its centre.
+class UIPosConverter {
+public:
+    /// Takes the screen's current size.
+    static void Initialize();
+    static Vec2 MousePosToUILocalPos(float x, float y);
+    static Vec2 MousePosToUILocalPos(Vec2 position) { return MousePosToUILocalPos(position.x, position.y); }
+};
