@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "data/format/Bytes.h"
+#include "data/save/QPSerializationData.h"
+#include "engine/scene/Component.h"
+
+/// The save store: owns the one live record, reads it when created and writes it when asked. It lasts across scenes.
+class UserSerializationData : public Component {
+public:
+    static inline Handle<UserSerializationData> Instance;
+
+    void Initialize() { FileLoad(); }
+    /// Callers change the record in place. The reference stays good through `FileLoad` and `DataLoad`.
+    QPSerializationData& GetSerializationData() { return Serializationdata; }
+
+    /// Without a readable save the record stays, in the device's language. An unreadable file is moved aside.
+    void FileLoad();
+    /// Replaces the record with one from the cloud. Unreadable bytes give false and change nothing.
+    bool DataLoad(ByteSpan bytes);
+    /// On failure the earlier save is still whole.
+    bool FileSave();
+
+    void OnLocationInEEA(bool isInside);
+    /// Replaces the list of bought one-time items, and saves.
+    void AddDuplicatePurchase(std::vector<int> shopItemIds);
+
+    QPSerializationData Serializationdata;
+
+protected:
+    void OnAwake() override;
+
+private:
+    bool SetUnreadableSaveAside();
+
+    bool hasUnreadableSave = false;
+};
