@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 
@@ -54,6 +57,8 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     Component::RunStep(Component::Frame, IsPaused());
     if (!IsPaused()) {
         Routines::ResumeDue();
+        NavAgent::StepAll();
+        Animator::StepAll(draw != nullptr);
     }
     Component::RunStep(Component::LateFrame, IsPaused());
 
@@ -78,8 +83,10 @@ void Engine::RunFixedSteps() {
     while (Time::fixedNow + Time::FIXED_STEP <= Time::now && !IsPaused()) {
         Time::fixedNow += Time::FIXED_STEP;
         Component::RunStep(Component::FixedStep);
+        Physics::FixedStep();
     }
     Time::inFixedStep = false;
+    Physics::Interpolate(Clamp01(static_cast<float>(Time::now - Time::fixedNow) / Time::FIXED_STEP));
 }
 
 void Engine::Post(std::function<void()> message) {
