@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+class MeshRenderer;
 class Node;
 class Texture;
 
@@ -68,19 +69,23 @@ private:
     };
     /// Models that are drawn aside first and then shown by the quad.
     struct Portrait {
-        Node* Root;
+        int FirstModel;
+        int EndModel;
         glm::mat4 WorldToWindow;
         OverlayRect Area;
-        float Near;
-        float Far;
+        float Depth;
         int Quad;
     };
+
+    int QuadCount() const { return static_cast<int>(vertices.size() / 4); }
+    void CollectModels(const Node& node);
 
     glm::ivec2 size{0};
     const Texture* sprites = nullptr;
     const Texture* glyphs = nullptr;
-    std::vector<OverlayRect> clips;
+    std::vector<OverlayRect> clips{OverlayRect()};
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     std::vector<Portrait> portraits;
+    std::vector<const MeshRenderer*> portraitModels;
 };

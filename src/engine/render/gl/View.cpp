@@ -1,0 +1,64 @@
+#include "engine/render/gl/View.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int NOISE_SIZE = 256;
+constexpr int NOISE_LEVELS = 7;
+
+/// From 0 to 1, and the same every `period` cells.
+float Hash(glm::ivec2 cell, int period, uint32_t salt = 0) {
+    const glm::uvec2 wrapped = (cell + period) % period;
+    uint32_t bits = wrapped.x * 0x9E3779B1u ^ wrapped.y * 0x85EBCA77u ^ (salt + period) * 0xC2B2AE3Du;
+    bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
+    bits = (bits ^ bits >> 13) * 0x297A2D39u;
+    return static_cast<float>(bits >> 16) / 0xFFFF;
+}
+
+float Hills(Vec2 uv, int period, uint32_t salt = 0) {
+    const Vec2 point = uv * static_cast<float>(period);
+    const glm::ivec2 cell = glm::floor(point);
+    const Vec2 blend = glm::smoothstep(0.0f, 1.0f, glm::fract(point));
+    const auto row = [&](int y) {
+        return Lerp(Hash(cell + glm::ivec2(0, y), period, salt), Hash(cell + glm::ivec2(1, y), period, salt), blend.x);
+    };
+    return Lerp(row(0), row(1), blend.y);
+}
+
+/// The distance to the nearest of some scattered points, one to a cell.
+float Cells(Vec2 uv, int period) {
+    const Vec2 point = uv * static_cast<float>(period);
+    float nearest = 1;
+    for (int i = 0; i < 9; ++i) {
+        const glm::ivec2 cell = glm::ivec2(point) + glm::ivec2(i % 3 - 1, i / 3 - 1);
+        const Vec2 offset = Vec2(cell) + Vec2(Hash(cell, period, 1), Hash(cell, period, 2)) - point;
+        nearest = std::min(nearest, glm::dot(offset, offset));
+    }
+    return std::sqrt(nearest);
+}
+
+uint32_t NoiseAt(Vec2 uv) {
+    const float clouds = 0.62f * Hills(uv, 6) + 0.25f * (1 - Cells(uv, 15)) + 0.13f * (1 - Cells(uv, 34));
+    return glm::packUnorm4x8({clouds, Hills(uv, 14, 3), Hills(uv, 11, 4), Cells(uv, 12)});
+}
+
+} // namespace
+
+SharedInputs::SharedInputs()
+    : noise(Gl::MakeTexture(NOISE_UNIT, GL_RGBA8, glm::ivec2(NOISE_SIZE), GL_LINEAR, NOISE_LEVELS)) {
+    std::vector<uint32_t> pixels(NOISE_SIZE * NOISE_SIZE);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = NoiseAt(Vec2(i % NOISE_SIZE, i / NOISE_SIZE) / Vec2(NOISE_SIZE));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, NOISE_SIZE, NOISE_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+void SharedInputs::Use(const View& view) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/Gl.h"
+
+/// What every shader knows of the viewpoint, the light and the air. Laid out like the block in `GLSL`. The three
+/// lights are linear; the other colours are sRGB.
+struct View {
+    Mat4 WorldToClip{1};
+    Mat4 WorldToShadow{1};
+    Vec3 Eye{0};
+    float Time = 0;
+    Vec3 ToLight = UP;
+    /// How far a shadowed point is lifted off its surface, against the shadow it would cast on itself.
+    float ShadowLift = 0;
+    Vec3 Light{0};
+    float ShadowTexel = 0;
+    Vec3 SkyLight{0};
+    float HazeStart = 0;
+    Vec3 GroundLight{0};
+    float HazeDensity = 0;
+    Vec3 Horizon{0};
+    float Wind = 0;
+    Vec3 Middle{0};
+    float Night = 0;
+    Vec3 Cloud{0};
+    float FarClip = 1e9f;
+    Vec3 CloudShade{0};
+    float Padding = 0;
+
+    static constexpr std::string_view GLSL = R"(
+layout(std140) uniform View {
+    mat4 worldToClip;
+    mat4 worldToShadow;
+    vec3 eye;         float time;
+    vec3 toLight;     float shadowLift;
+    vec3 light;       float shadowTexel;
+    vec3 skyLight;    float hazeStart;
+    vec3 groundLight; float hazeDensity;
+    vec3 horizon;     float wind;
+    vec3 middle;      float night;
+    vec3 cloud;       float farClip;
+    vec3 cloudShade;
+};
+
+float hazeAt(float range) {
+    float depth = max(range - hazeStart, 0.0) * hazeDensity;
+    return max(depth / (1.0 + depth), clamp(range / farClip * 4.0 - 3.0, 0.0, 1.0));
+}
+)";
+};
+
+/// What the shaders share: the current `View`, and a tiling noise texture with cloud shapes in red, the slopes of
+/// ripples in green and blue, and a net of cells in alpha.
+class SharedInputs {
+public:
+    SharedInputs();
+    void Use(const View& view);
+
+private:
+    GlObject buffer{GlObject::Kind::Buffer};
+    GlObject noise;
+};
