@@ -5,12 +5,14 @@
 
 #include "bake/ContactSheet.h"
 #include "bake/IncrementalBake.h"
+#include "bake/models/ModelBaker.h"
 #include "bake/sprites/SpriteBaker.h"
 
 namespace {
 
 std::vector<std::unique_ptr<Baker>> MakeBakers() {
     std::vector<std::unique_ptr<Baker>> bakers;
+    bakers.push_back(std::make_unique<ModelBaker>());
     bakers.push_back(std::make_unique<SpriteBaker>());
     return bakers;
 }

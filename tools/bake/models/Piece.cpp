@@ -1,0 +1,53 @@
+#include "bake/models/Piece.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+glm::mat4 Piece::Matrix() const {
+    return glm::translate(glm::mat4(1), Position) * glm::mat4_cast(Rotation);
+}
+
+void Piece::AddSkin(Skin skin) {
+    if (skin.Fine.Triangles.empty()) return;
+    const auto alike = std::ranges::find_if(Skins, [&](const Skin& own) {
+        return own.Material == skin.Material && own.CastsShadow == skin.CastsShadow && own.Occlusion == skin.Occlusion;
+    });
+    if (alike == Skins.end()) {
+        Skins.push_back(std::move(skin));
+        return;
+    }
+    alike->Fine.Append(skin.Fine);
+    alike->Coarse.Append(skin.Coarse);
+}
+
+void Piece::Absorb(Piece other) {
+    for (Skin& skin : other.Skins) AddSkin(std::move(skin));
+    std::ranges::move(other.Children, std::back_inserter(Children));
+}
+
+void Piece::TransformContents(const glm::mat4& matrix, glm::quat turn) {
+    for (Skin& skin : Skins) {
+        skin.Fine.Transform(matrix);
+        skin.Coarse.Transform(matrix);
+    }
+    for (Piece& child : Children) {
+        const glm::mat4 moved = matrix * child.Matrix();
+        child.Position = moved[3];
+        child.Rotation = glm::normalize(turn * child.Rotation);
+        child.TransformContents(glm::inverse(child.Matrix()) * moved, glm::quat(1, 0, 0, 0));
+    }
+}
+
+void Piece::MirrorContents() {
+    const glm::mat4 reflection = glm::scale(glm::mat4(1), {-1, 1, 1});
+    for (Skin& skin : Skins) {
+        skin.Fine.Transform(reflection);
+        skin.Coarse.Transform(reflection);
+    }
+    for (Piece& child : Children) {
+        child.Position.x = -child.Position.x;
+        child.Rotation = glm::quat(child.Rotation.w, child.Rotation.x, -child.Rotation.y, -child.Rotation.z);
+        child.Mirrored = !child.Mirrored;
+        child.MirrorContents();
+    }
+}
