@@ -42,6 +42,34 @@ struct NavAgent::Path {
         return polygon;
     }
 
+    /// The polygons on the way; they stop short when `last` cannot be reached.
+    int Search(dtPolyRef last, Vec3 end, dtPolyRef* polygons) const {
+        int count = 0;
+        NavMesh::Query()->findPath(Corridor.getFirstPoly(), last, Corridor.getPos(), &end.x, &Filter, polygons, &count,
+                                   MAX_PATH_POLYGONS - 1);
+        return count;
+    }
+
+    /// The ground nearest to `point` that is connected to `from`, where a search gave up.
+    dtPolyRef NearestConnected(dtPolyRef from, Vec3 point, Vec3& nearest) const {
+        const dtNavMeshQuery& query = *NavMesh::Query();
+        query.closestPointOnPoly(from, &point.x, &nearest.x, nullptr);
+        float best = glm::distance(point, nearest) + ARRIVAL_DISTANCE;
+        dtPolyRef around[MAX_PATH_POLYGONS], found = 0;
+        int count = 0;
+        query.findPolysAroundCircle(from, &point.x, best, &Filter, around, nullptr, nullptr, &count, MAX_PATH_POLYGONS);
+        for (dtPolyRef polygon : std::span(around, count)) {
+            Vec3 candidate;
+            query.closestPointOnPoly(polygon, &point.x, &candidate.x, nullptr);
+            const float distance = glm::distance(point, candidate);
+            if (distance >= best || query.getAttachedNavMesh()->getOffMeshConnectionByRef(polygon)) continue;
+            best = distance;
+            nearest = candidate;
+            found = polygon;
+        }
+        return found;
+    }
+
     dtPathCorridor Corridor;
     dtQueryFilter Filter;
     const dtNavMeshQuery* PlacedOn = nullptr;
@@ -102,16 +130,14 @@ bool NavAgent::SetDestination(Vec3 destination) {
     if (!last) last = path->Nearest(destination, FAR_DESTINATION_REACH, end);
     if (!last) return false;
 
-    const dtNavMeshQuery& query = *NavMesh::Query();
     path->Filter.setIncludeFlags(NavMesh::GROUND | (UsesLinks ? NavMesh::LINK : 0));
     dtPolyRef polygons[MAX_PATH_POLYGONS];
-    int count = 0;
-    query.findPath(path->Corridor.getFirstPoly(), last, path->Corridor.getPos(), &end.x, &path->Filter, polygons,
-                   &count, MAX_PATH_POLYGONS - 1);
-    // A path that falls short must not end in the middle of a link.
-    while (count > 0 && query.getAttachedNavMesh()->getOffMeshConnectionByRef(polygons[count - 1])) --count;
+    int count = path->Search(last, end, polygons);
+    if (count > 0 && polygons[count - 1] != last) {
+        last = path->NearestConnected(polygons[count - 1], destination, end);
+        count = last ? path->Search(last, end, polygons) : 0;
+    }
     if (count == 0) return false;
-    if (polygons[count - 1] != last) query.closestPointOnPoly(polygons[count - 1], &destination.x, &end.x, nullptr);
     path->Corridor.setCorridor(&end.x, polygons, count);
     return hasPath = true;
 }

@@ -1,0 +1,35 @@
+#include "engine/core/Format.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+
+namespace {
+NAMED_ENUM(eSample, None = -1, First, Tenth = 10, Next);
+}
+
+TEST(FormatTest, FillsPatterns) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {Format("{1}-{0:D2}:{0:000}", 7, "a", "unused"), "a-07:007"},
+        {Format("{0:F2} {1:F2} {2:F0}", 1.005, -0.001, 999.5), "1.01 0.00 1000"},
+        {Format("{0:N2} {1:0.##}", 1234567.891, 2.5f), "1,234,567.89 2.5"},
+        {Format("{0:G5} {1:G5} {2}", 1234.567, 1234567.0, 0.1f), "1234.6 1.2346E+06 0.1"},
+        {Format("{ {x} {3} } {0", 1), "{ {x} {3} } {0"},
+        {Format("{0} {1} {2}", true, eSample::Next, INT64_MIN), "True Next -9223372036854775808"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(FormatTest, EnumerationsKeepTheirDeclaredValues) {
+    EXPECT_EQ(ParseEnum<eSample>("None"), eSample::None);
+    EXPECT_EQ(ParseEnum<eSample>("Next"), eSample::Next);
+    EXPECT_EQ(ParseEnum<eSample>("first"), std::nullopt);
+    EXPECT_EQ(EnumName(static_cast<eSample>(5)), "");
+}
+
+TEST(FormatTest, DatesCountFromYearOne) {
+    EXPECT_EQ(DateTime::FromUnixSeconds(0).Ticks, 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime::Parse("2024-02-29T23:59:58Z")->AddSeconds(3).ToString("yyMMdd_HHmmss"), "240301_000001");
+    EXPECT_TRUE(DateTime().AddDays(-1).IsNever());
+    for (const char* bad : {"", "2025-02-29", "2025-01-01 25:00", "2025-01-01x"}) EXPECT_FALSE(DateTime::Parse(bad));
+}

@@ -1,0 +1,100 @@
+#include "engine/EngineTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace {
+
+using MotionTest = EngineTest;
+
+/// Level squares of side 10 at height 0, one around each of these x.
+std::vector<Vec3> Floors(std::initializer_list<float> centers) {
+    std::vector<Vec3> corners;
+    for (float x : centers) {
+        const Vec3 a(x - 5, 0, -5), b(x + 5, 0, -5), c(x + 5, 0, 5), d(x - 5, 0, 5);
+        corners.insert(corners.end(), {a, b, c, a, c, d});
+    }
+    return corners;
+}
+
+} // namespace
+
+TEST_F(MotionTest, AnimatorFiresEachEventOnceAndResetsOnActivation) {
+    const AnimationClip hop{"Hop",
+                            0.1f,
+                            false,
+                            {{"Body", AnimationClip::Property::Position, {0, 0.1f}, {Vec4(0), Vec4(0, 2, 0, 0)}}},
+                            {{0, "Off"}, {0.05f, "Top"}, {0.1f, "Down"}}};
+    Node& node = Node::Create("Frog");
+    Node& body = node.AddChild("Body");
+    std::string heard;
+    Animator& animator = node.Add<Animator>().AddState("Idle").AddState("Hop", &hop);
+    animator.WhenTrigger("Idle", "Hop", "go").OnState("Hop", [&](Animator&) { heard += "Enter"; });
+    for (const char* event : {"Off", "Top", "Down"}) animator.OnEvent(event, [&, event](Animator&) { heard += event; });
+
+    animator.SetTrigger("go");
+    RunFrames(3, 0.25);
+    EXPECT_EQ(heard, "EnterOffTopDown");
+    EXPECT_TRUE(IsNear(body.LocalPosition(), {0, 2, 0}));
+
+    node.SetActive(false);
+    node.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(animator.StateName(), "Idle");
+    EXPECT_TRUE(IsNear(body.LocalPosition(), Vec3(0)));
+}
+
+TEST_F(MotionTest, RaysFindTheNearestLiveColliderOnTheirLayers) {
+    Node::Create("Floor").Add<MeshCollider>(Floors({0}));
+    Node& box = Node::Create("Box");
+    box.Add<BoxCollider>();
+    box.SetLocalPosition({0, 3, 0});
+    box.SetLocalScale(2);
+    Node& ball = Node::Create("Ball");
+    ball.Add<SphereCollider>(1.0f, Vec3(0, 6, 0));
+    ball.Layer = Layers::Named("Balls");
+
+    const Ray down{{0, 10, 0}, -UP};
+    const auto height = [&](LayerMask layers) { return Physics::Raycast(down, layers).value().Point.y; };
+    EXPECT_NEAR(height(Layers::HITTABLE), 7, 0.02);
+    EXPECT_NEAR(height(Layers::Mask("Default")), 4, 0.02);
+    box.SetActive(false);
+    EXPECT_NEAR(height(Layers::Mask("Default")), 0, 0.02);
+    EXPECT_FALSE(Physics::Raycast({{6, 10, 0}, -UP}));
+}
+
+TEST_F(MotionTest, AForceLastsOneStepAndASmallBodyLandsOnSolidGround) {
+    Node::Create("Floor", [](Node& floor) { floor.Add<MeshCollider>(Floors({0})).Solid = true; });
+    Node& berry = Node::Create("Berry");
+    berry.SetLocalPosition({1, 10, 2});
+    berry.Add<SphereCollider>(0.05f);
+    RigidBody& body = berry.Add<RigidBody>();
+    body.AddForce({0, 300, 0});
+    RunFrames(2, 0.0201);
+    EXPECT_NEAR(body.Velocity.y, 6 - 2 * 0.02 * 9.81, 1e-3);
+    RunSeconds(6);
+    EXPECT_NEAR(berry.Position().y, 0.05, 0.03);
+}
+
+TEST_F(MotionTest, AnAgentWaitsOnALinkAndStopsShortOfAnUnreachablePoint) {
+    const OffMeshLink link{{4.5f, 0, 0}, {7.5f, 0, 0}};
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0, 12, 24}), {&link, 1}, {}));
+    Node& walker = Node::Create("Walker");
+    walker.SetLocalPosition({0, -2, 0});
+    NavAgent& agent = walker.Add<NavAgent>();
+    EXPECT_NEAR(walker.Position().y, 0, 0.05);
+
+    agent.Speed = 3;
+    ASSERT_TRUE(agent.SetDestination({24, 0, 0}));
+    EXPECT_NEAR(agent.RemainingDistance(), 16.6, 0.5);
+    RunSeconds(5);
+    ASSERT_TRUE(agent.IsOnLink());
+    EXPECT_TRUE(IsNear(agent.CurrentLink().End, link.End, 0.2f));
+    EXPECT_TRUE(IsNear(walker.Forward(), RIGHT, 0.05f));
+
+    agent.CompleteLink();
+    RunSeconds(5);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_TRUE(IsNear(walker.Position(), {16.6f, 0, 0}, 0.5f));
+}
