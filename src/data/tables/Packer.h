@@ -3,13 +3,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "data/format/Bytes.h"
+#include "engine/core/OrderedMap.h"
 
 /// File names with their contents, in the order of the pack.
-using PackEntries = std::vector<std::pair<std::string, Bytes>>;
+using PackEntries = OrderedMap<std::string, Bytes>;
 
 /// Makes and unpacks the patches that the server hands out. A table pack holds the ciphertexts of tables; a
 /// localisation pack is deflated and holds files as they are. Every failure throws, and a pack that is unreadable or

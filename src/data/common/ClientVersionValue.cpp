@@ -1,0 +1,3 @@
+#include "data/common/ClientVersionValue.h"
+
+const std::string ClientVersionValue::BuildVersion = SKYVINE_VERSION;
