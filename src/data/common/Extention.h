@@ -5,5 +5,5 @@
 class Extention {
 public:
     /// Puts a node and all beneath it on a layer.
-    static void ChangeLayerAllChildren(Node& node, int layer);
+    static void ChangeLayerAllChildren(Node& node, int layer) { node.SetLayerInChildren(layer); }
 };

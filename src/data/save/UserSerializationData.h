@@ -11,6 +11,7 @@ class UserSerializationData : public Component {
 public:
     static inline Handle<UserSerializationData> Instance;
 
+    void OnAwake() override;
     void Initialize() { FileLoad(); }
     /// Callers change the record in place. The reference stays good through `FileLoad` and `DataLoad`.
     QPSerializationData& GetSerializationData() { return Serializationdata; }
@@ -27,9 +28,6 @@ public:
     void AddDuplicatePurchase(std::vector<int> shopItemIds);
 
     QPSerializationData Serializationdata;
-
-protected:
-    void OnAwake() override;
 
 private:
     bool SetUnreadableSaveAside();

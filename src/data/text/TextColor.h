@@ -11,6 +11,8 @@ class TextColor : public Component {
 public:
     static inline Handle<TextColor> Instance;
 
+    void OnAwake() override { Instance = this; }
+
     static const std::string& Get(Enum_UserPropertyType type);
     /// Kinds that the wallet does not hold are gray.
     static const std::string& Get(Enum_ResourceType type);
@@ -29,7 +31,4 @@ public:
     /// In the order of `Enum_UserPropertyType`, then gray. The defaults are dark enough to read on a cream card.
     std::array<std::string, 9> Colors = {"[E04F4C]", "[E5812B]", "[C99210]", "[3F9F55]", "[3E8FC9]",
                                          "[7F6DE6]", "[A65CC4]", "[1FA3BF]", "[8C7B6B]"};
-
-protected:
-    void OnAwake() override { Instance = this; }
 };
