@@ -241,6 +241,11 @@ void Gl::SetState(Depth depth, bool blend, bool cullBacks) {
     glFrontFace(GL_CW);
 }
 
+void Gl::BindWindow(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
 void Gl::Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);

@@ -120,6 +120,7 @@ public:
 
     /// Blending takes colours with their alpha multiplied in.
     static void SetState(Depth depth, bool blend, bool cullBacks = false);
+    static void BindWindow(glm::ivec2 size);
     static void Clear(Color color);
     static void BindTexture(TextureUnit unit, unsigned texture);
     /// A new texture, bound to `unit`, with a filter such as GL_LINEAR and clamped edges.

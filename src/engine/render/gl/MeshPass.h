@@ -36,7 +36,7 @@ public:
     void Clear();
     /// Poses the renderer's pieces, moved by `transform` when there is one, and adds an item for each section shown.
     void Add(const MeshRenderer& renderer, const Mat4* transform = nullptr);
-    const std::vector<Item>& Items() const { return items; }
+    std::span<Item> Items() { return items; }
     /// Call it between the last `Add` and the first `Draw`.
     void UploadPoses();
 

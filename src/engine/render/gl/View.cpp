@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "engine/render/Sky.h"
+
 namespace {
 
+constexpr float GAMMA = 2.2f;
+constexpr float SUN_STRENGTH = 1.2f;
 constexpr int NOISE_SIZE = 256;
 constexpr int NOISE_LEVELS = 7;
 
@@ -46,6 +50,17 @@ uint32_t NoiseAt(Vec2 uv) {
 }
 
 } // namespace
+
+void View::SetSky(const SkyColors& sky, Vec3 sun) {
+    Light = glm::pow(sky.Light, Vec3(GAMMA)) * sun * SUN_STRENGTH;
+    SkyLight = glm::pow(sky.SkyLight, Vec3(GAMMA));
+    GroundLight = glm::pow(sky.GroundLight, Vec3(GAMMA));
+    Horizon = sky.Horizon;
+    Middle = sky.Middle;
+    Cloud = sky.Cloud;
+    CloudShade = sky.CloudShade;
+    Night = sky.Night;
+}
 
 SharedInputs::SharedInputs()
     : noise(Gl::MakeTexture(NOISE_UNIT, GL_RGBA8, glm::ivec2(NOISE_SIZE), GL_LINEAR, NOISE_LEVELS)) {

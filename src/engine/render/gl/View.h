@@ -5,9 +5,14 @@
 #include "engine/core/Math.h"
 #include "engine/render/gl/Gl.h"
 
+struct SkyColors;
+
 /// What every shader knows of the viewpoint, the light and the air. Laid out like the block in `GLSL`. The three
 /// lights are linear; the other colours are sRGB.
 struct View {
+    /// Takes the light and the air from a sky; `sun` multiplies its direct light.
+    void SetSky(const SkyColors& sky, Vec3 sun);
+
     Mat4 WorldToClip{1};
     Mat4 WorldToShadow{1};
     Vec3 Eye{0};
