@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Interface.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     }
     DeliverMessages();
     Component::RunPendingStarts();
+    Interface::BeginFrame();
+    Component::RunPendingStarts();
 
     RunFixedSteps();
     Component::RunStep(Component::Frame, IsPaused());
@@ -61,6 +64,7 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
         Animator::StepAll(draw != nullptr);
     }
     Component::RunStep(Component::LateFrame, IsPaused());
+    Interface::EndFrame();
 
     if (draw) draw();
     if (!IsPaused()) Routines::ResumeEndOfFrame();
@@ -117,6 +121,7 @@ void Engine::Shutdown() {
     Scenes::Clear();
     Routines::Sweep();
     Input::Reset();
+    Interface::Reset();
     messages.clear();
     pauses = 0;
     quitting = false;

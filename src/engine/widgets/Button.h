@@ -40,7 +40,7 @@ public:
 
 private:
     void ShowState();
-    Routine Spring();
+    Routine Spring(float goal);
 
     bool pressed = false;
     bool hovered = false;

@@ -28,6 +28,9 @@ public:
     explicit Canvas(int order) : order(order) {}
     int Order() const { return order; }
 
+    /// Whether it takes touches while the game is paused, as a system sheet must.
+    bool WorksWhilePaused = false;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -10,5 +10,5 @@ public:
     Vec2 Pivot{0, 1};
 
 private:
-    void Arrange(const std::vector<Node*>& children) override;
+    void Arrange(const std::vector<Node*>& children, size_t columns) override;
 };

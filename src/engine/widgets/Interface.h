@@ -39,5 +39,8 @@ private:
 
     /// Follows the window's size and routes this frame's touches, before any other hook.
     static void BeginFrame();
+    /// Carries out the layouts that were put off, after all other hooks.
+    static void EndFrame();
     static void Reset();
+    static void FollowScreen();
 };

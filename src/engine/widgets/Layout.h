@@ -3,8 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-/// Lines up its node's active children in tree order, taking them off their anchors. It does so at its start and when
-/// asked, never by itself.
+/// Lines up its node's active children in tree order, taking them off their anchors. It does so before it is first
+/// drawn and when asked, never by itself.
 class Layout : public Component {
 public:
     void Reposition();
@@ -17,13 +17,12 @@ public:
     int Columns = 1;
 
     void OnEnable() override;
-    void OnStart() override { Reposition(); }
 
 protected:
-    virtual void Arrange(const std::vector<Node*>& children) = 0;
+    virtual void Arrange(const std::vector<Node*>& children, size_t columns) = 0;
 
 private:
     static inline std::vector<Handle<Layout>> waiting;
 
-    bool requested = false;
+    bool requested = true;
 };

@@ -14,10 +14,12 @@ public:
     bool IsMoving() const { return moving; }
 
     /// Units scrolled down from the top, and the most there can be.
-    float Offset() const;
-    float Range() const;
+    float Offset() const { return offset; }
+    float Range() const { return range; }
+    /// Takes the content's measure again; a `Layout` inside it does this by itself.
+    void Measure();
     /// Jumps there, within the range, and raises the notices of a drag.
-    void ScrollTo(float offset);
+    void ScrollTo(float target);
     void ResetPosition() { ScrollTo(0); }
     /// Scrolls just far enough to show the whole widget.
     void Reveal(const Widget& widget);
@@ -37,19 +39,21 @@ public:
     void Drag(Vec2 place, Vec2 delta) override;
     void Release(bool clicked) override;
     bool KeepsDrags() const override { return true; }
-    void OnEnable() override;
+    void OnEnable() override { Measure(); }
     void OnDisable() override;
 
 private:
-    Routine Settle();
     Routine Move();
     void BeginMoving();
     void StopMoving();
-    void Shift(float units);
-    void PlaceThumb();
+    void SetOffset(float value);
+    float Overshoot() const { return offset - Clamp(offset, 0, range); }
 
+    float offset = 0;
+    float range = 0;
+    float restingY = 0; ///< The content's height in the view at offset 0.
+    float speed = 0;    ///< Units a second, positive towards the end.
+    float dragged = 0;  ///< Units since the last frame.
     bool held = false;
     bool moving = false;
-    float speed = 0;   ///< Units a second, positive towards the end.
-    float dragged = 0; ///< Units since the last frame.
 };

@@ -21,7 +21,7 @@ public:
     Handle<Node> OnMark;
     Handle<Node> OffMark;
 
-    /// A number that no other group has.
+    /// A negative number that no other group has; positive ones are free to be fixed in templates.
     static int NewGroup();
 
     void OnAwake() override { SetOnSilently(on); }

@@ -39,6 +39,7 @@ public:
     Handlers<> OnFinished;
 
     void OnFrame() override;
+    bool RunsWhilePaused() const override { return true; }
 
 protected:
     /// The factor can leave 0..1 where the curve overshoots.
@@ -64,7 +65,7 @@ public:
     T To{};
 
 protected:
-    T At(float factor) const { return From * (1 - factor) + To * factor; }
+    T Blend(float factor) const { return From * (1 - factor) + To * factor; }
 };
 
 /// The node's local position.

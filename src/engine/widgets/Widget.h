@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/Rect.h"
 
-class Overlay;
+struct Brush;
 
 /// Ties a widget's four edges to the nearest widget above it in the tree, which for a canvas is the screen.
 struct Anchors {
@@ -23,13 +23,6 @@ struct Anchors {
     Edge Right;
     Edge Bottom;
     Edge Top;
-};
-
-/// How a widget is to be drawn, with everything that its ancestors add.
-struct Brush {
-    Overlay& Target;
-    Mat4 ToWindow; ///< From the widget's own space to window pixels.
-    float Alpha;
 };
 
 /// A rectangle of the interface, at most one to a node; by itself an invisible frame for its children. It is measured
