@@ -6,7 +6,7 @@
 class Sprite;
 class Widget;
 
-/// A value from 0 to 1, shown from left to right across its node's widget.
+/// A value from 0 to 1, shown from left to right across its node's widget. Disabled, it only shows progress.
 class Slider : public Control {
 public:
     float Value() const { return value; }
@@ -19,11 +19,9 @@ public:
     Handle<Widget> Thumb;
     Handlers<float> OnChange;
 
-    // A slider that only shows progress is disabled, and so takes no touches.
     void Press(Vec2 place) override;
     void Drag(Vec2 place, Vec2) override { Press(place); }
     bool KeepsDrags() const override { return true; }
-    void OnAwake() override { Show(); }
 
 private:
     void Show();
