@@ -1,0 +1,14 @@
+#include "economy/goals/EventCollecter.h"
+
+void EventCollecter::Enqueue(Enum_CollectionEvent type, double value) {
+    events.push_back({type, value});
+}
+
+EventEntity EventCollecter::Dequeue() {
+    const EventEntity event = events.at(oldest);
+    if (++oldest == events.size()) {
+        events.clear();
+        oldest = 0;
+    }
+    return event;
+}
