@@ -78,7 +78,8 @@ bool TableDataManager::Load(const std::filesystem::path& folder) {
     }
     // The texts go first: when another table is damaged, the popup that says so still needs them.
     constexpr std::string_view PLAIN_NAMES[] = {"LanguagePack"};
-    std::ranges::stable_partition(filePaths, [&](const auto& path) { return path.stem() == PLAIN_NAMES[0]; });
+    std::stable_partition(filePaths.begin(), filePaths.end(),
+                          [&](const auto& path) { return path.stem() == PLAIN_NAMES[0]; });
     return Compose([&] { tableData.Initialize(filePaths, PLAIN_NAMES); });
 }
 
