@@ -28,6 +28,7 @@ struct Finger {
 struct Impulses {
     float Wheel = 0;
     Keys Pressed;
+    Keys Released;
     std::string Text;
 };
 
@@ -138,6 +139,10 @@ bool Input::KeyHeld(Key key) {
     return state.Held[static_cast<size_t>(key)] || KeyPressed(key);
 }
 
+bool Input::KeyReleased(Key key) {
+    return state.Shown.Released[static_cast<size_t>(key)];
+}
+
 const std::string& Input::TypedText() {
     return state.Shown.Text;
 }
@@ -166,7 +171,7 @@ void Input::Feed::TurnWheel(float notches) {
 
 void Input::Feed::SetKey(Key key, bool down) {
     state.Held[static_cast<size_t>(key)] = down;
-    if (down) state.Gathered.Pressed[static_cast<size_t>(key)] = true;
+    (down ? state.Gathered.Pressed : state.Gathered.Released)[static_cast<size_t>(key)] = true;
 }
 
 void Input::Feed::Type(std::string_view text) {

@@ -35,6 +35,9 @@ enum class Key {
     A,
     D,
     E,
+    F,
+    G,
+    H,
     Q,
     R,
     S,
@@ -61,6 +64,7 @@ public:
 
     static bool KeyPressed(Key key);
     static bool KeyHeld(Key key);
+    static bool KeyReleased(Key key);
     /// Typed in this frame, as UTF-8.
     static const std::string& TypedText();
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,13 +13,14 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
-class GameLogHistoryInfo;
 class IGSkyvine;
 class IGUnit;
 class ObtainedByTap;
 class TouchEffect;
 class UI_GameLog;
+class UIItemBase;
 class ZQCameraManager;
+struct GameLogHistoryInfo;
 struct QPSerializationData;
 struct TableHeader_FriendsInfo;
 struct UnitManagerState;
@@ -77,7 +78,7 @@ public:
     bool IsAnyShopItem(int shopID, Enum_SalesType salesType) const;
     void AddPlayLog(const GameLogHistoryInfo& entry, bool checkDuplicate);
     /// Has the play log drop the row at its next update.
-    void UpdateDeleteList(Component* row);
+    void UpdateDeleteList(UIItemBase* row);
 
     // The session
 
@@ -168,7 +169,7 @@ private:
     void StartManagers();
     void AskPlatformForOffers();
     void SettleTimeAway();
-    void RestoreFrom(const std::vector<uint8_t>& bytes);
+    void RestoreFrom(std::span<const uint8_t> bytes);
 
     std::array<double, ToInt(Enum_ResourceType::Max)> lifeNumber{};
     /// Granted, but not yet in the garden and so not yet in any save.

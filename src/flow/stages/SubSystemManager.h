@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Enum.h"
 #include "flow/stages/LookAround.h"
 
@@ -40,5 +38,6 @@ public:
     void OnAwake() override;
 
 private:
-    void CheckBGM(const std::function<void()>& play) const;
+    /// Starts the music again on returning from a stage that is far from the garden.
+    void CheckBGM() const;
 };

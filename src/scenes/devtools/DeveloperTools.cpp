@@ -1,0 +1,3 @@
+#include "scenes/MainScene.h"
+
+void BuildDeveloperTools(Node&, const MainScene&) {}

@@ -1,0 +1,3 @@
+#include "scenes/MainScene.h"
+
+void BuildMiniGames(Node&, const MainScene&) {}
