@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The photo mode.
+class ScreenCapture : public Component {
+public:
+    static inline Handle<ScreenCapture> Instance;
+
+    /// Focuses the photo on the object and turns the camera to it.
+    void SetTargetObject(Node* target);
+};
