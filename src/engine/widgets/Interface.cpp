@@ -3,10 +3,10 @@
 #include "engine/input/Screen.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Brush.h"
-#include "engine/widgets/Control.h"
 #include "engine/widgets/Font.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetWalk.h"
 
 namespace {
@@ -83,7 +83,7 @@ std::vector<Interface::Sighting> Interface::VisibleButtons() {
     std::vector<Sighting> buttons;
     ForEachInView([&](Widget& widget, Vec2 place) {
         const Control* control = widget.Owner().Get<Control>();
-        if (!control || !control->IsEnabled()) return;
+        if (!control || !control->IsEnabled() || dynamic_cast<const ScrollView*>(control)) return;
         std::string text;
         for (const Sighting& label : labels) {
             if (label.Owner->GetInParents<Control>() == control) text += (text.empty() ? "" : " ") + label.Text;
