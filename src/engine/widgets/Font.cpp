@@ -15,6 +15,7 @@ namespace {
 constexpr int TEXTURE_SIZE = 2048;
 /// Sizes are rounded to this many steps a pixel.
 constexpr float SIZE_STEPS = 2;
+constexpr float SWELL_STEPS = 8;
 /// FreeType counts in 64ths of a pixel.
 constexpr int SUBPIXELS = 64;
 
@@ -57,12 +58,12 @@ float Font::Advance(char32_t character) {
     return entry->second;
 }
 
-const Font::Glyph& Font::Rasterize(char32_t character, float size, float outline, int phase) {
+const Font::Glyph& Font::Rasterize(char32_t character, float size, float swell, int phase) {
     const auto sizeSteps = Truncate<uint16_t>(size * SIZE_STEPS + 0.5f);
-    const auto outlineSteps = Truncate<uint8_t>(outline * SIZE_STEPS + 0.5f);
-    const uint64_t key = uint64_t{character} << 32 | uint64_t{sizeSteps} << 16 | outlineSteps << 8 | phase;
+    const auto swellSteps = Truncate<uint8_t>(swell * SWELL_STEPS + 0.5f);
+    const uint64_t key = uint64_t{character} << 32 | uint64_t{sizeSteps} << 16 | swellSteps << 8 | phase;
     const auto [entry, isNew] = glyphs.try_emplace(key);
-    if (isNew && face) entry->second = Draw(character, sizeSteps / SIZE_STEPS, outlineSteps / SIZE_STEPS, phase);
+    if (isNew && face) entry->second = Draw(character, sizeSteps / SIZE_STEPS, swellSteps / SWELL_STEPS, phase);
     return entry->second;
 }
 
@@ -80,15 +81,15 @@ bool Font::ClearIfFull() {
     return true;
 }
 
-Font::Glyph Font::Draw(char32_t character, float size, float outline, int phase) {
+Font::Glyph Font::Draw(char32_t character, float size, float swell, int phase) {
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(face->Outlines, 0, std::lround(size * SUBPIXELS), 0, 0) ||
         FT_Load_Char(face->Outlines, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
         FT_Get_Glyph(face->Outlines->glyph, &shape)) {
         return {};
     }
-    if (outline > 0) {
-        FT_Stroker_Set(face->Stroker, std::lround(outline * SUBPIXELS), FT_STROKER_LINECAP_ROUND,
+    if (swell > 0) {
+        FT_Stroker_Set(face->Stroker, std::lround(swell * SUBPIXELS), FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, face->Stroker, false, true);
     }

@@ -25,8 +25,8 @@ public:
     /// As a fraction of the font size.
     float Advance(char32_t character);
 
-    /// `size` and `outline` are in pixels; an outline gives the glyph swollen by that much.
-    const Glyph& Rasterize(char32_t character, float size, float outline, int phase);
+    /// In pixels. `swell` thickens the glyph on all sides, for bold text and outlines.
+    const Glyph& Rasterize(char32_t character, float size, float swell, int phase);
     const Texture& Glyphs();
     /// Forgets all glyphs if one found no room; what was drawn with them must then be drawn again.
     bool ClearIfFull();
@@ -35,7 +35,7 @@ private:
     struct Face;
 
     Font();
-    Glyph Draw(char32_t character, float size, float outline, int phase);
+    Glyph Draw(char32_t character, float size, float swell, int phase);
 
     std::unique_ptr<Face> face;
     std::unique_ptr<Texture> texture;

@@ -58,12 +58,13 @@ void Label::DrawLetters(const Brush& brush, bool outline) const {
     const float windowScale = Screen::WindowSize().y / Canvas::HEIGHT;
     const float pixelsPerUnit = windowScale * SteppedZoom(glm::length(Vec2(brush.ToWindow[1])) / windowScale);
     const float outlinePixels = outline ? OutlineWidth * size / fontSize * pixelsPerUnit : 0;
+    const float swell = Weight * size * pixelsPerUnit + outlinePixels;
 
     // Glyphs are placed in their own pixels, which for an unscaled label are lined up with the window's.
     Brush pen{brush.Target, glm::scale(brush.ToWindow, Vec3(1 / pixelsPerUnit)), brush.Alpha * Tint.a};
     pen.ToWindow[3] = glm::round(pen.ToWindow[3]);
-    // Outline and letter overlap, so a fading outline would show through; it fades first.
-    if (outline) pen.Alpha *= pen.Alpha;
+    // The outline lies under the letters too and would grey them as they fade, so they fade later than it.
+    if (OutlineWidth > 0 && !outline) pen.Alpha *= 2 - pen.Alpha;
 
     const Rect area = TextRect();
     float baseline = area.Max.y - size * BASELINE;
@@ -76,7 +77,7 @@ void Label::DrawLetters(const Brush& brush, bool outline) const {
             const int phase = std::min(static_cast<int>((x - origin.x) * Font::PHASES), Font::PHASES - 1);
             x += letter.Advance * size * pixelsPerUnit;
             if (letter.Character == ' ') continue;
-            const auto& glyph = Font::Default().Rasterize(letter.Character, size * pixelsPerUnit, outlinePixels, phase);
+            const auto& glyph = Font::Default().Rasterize(letter.Character, size * pixelsPerUnit, swell, phase);
             const Color color = outline ? OutlineColor : letter.Ink.value_or(Color(Vec3(Tint), 1));
             pen.Paint(Overlay::Fill::Glyph, {glyph.Area.Min + origin, glyph.Area.Max + origin}, glyph.Uv, color);
         }

@@ -26,6 +26,8 @@ public:
 
     /// Where the text stands in the widget: (0, 1) is top left.
     Vec2 Alignment{0.5f};
+    /// Thickens every stroke by this fraction of the font size on each side.
+    float Weight = 0;
     float OutlineWidth = 0;
     Color OutlineColor{0, 0, 0, 1};
     /// False shows tags as they are written. Set it before the text.

@@ -52,6 +52,7 @@ Piece Kit::Text(Piece parent, const Anchors& at, const TextStyle& style) {
     label.Alignment = {side.x, 0.5f};
     label.SetFontSize(style.Size);
     label.Tint = style.Ink;
+    label.Weight = style.Weight;
     label.OutlineWidth = style.Outline;
     label.OutlineColor = Theme::INK;
     return label;
@@ -82,7 +83,6 @@ Piece Kit::Backing(Piece parent, const Anchors& at) {
 
 Piece Kit::Ribbon(Piece parent, const Anchors& at) {
     const Piece ribbon = Image(parent, at, "frame_ribbon").Named("Ribbon");
-    Icon(ribbon, At::TopLeft(24, -40, 80, 60), "deco_sprig")->SetLocalRotation(Euler(0, 0, 22));
     Text(ribbon, At::Fill(72, 14, 72, 36), Style::BANNER.Sized(48)).Named("Title");
     return ribbon;
 }
@@ -99,7 +99,9 @@ Kit::ModalWindow Kit::Modal(Piece parent, std::string name, Vec2 size) {
     const Piece card = Card(root, "Card", At::Center(0, -24, size.x, size.y));
     card.Add<TweenScale>(Vec3(0.8f), Vec3(1), 0.25f, Ease::Back);
     card.Add<TweenPlayer>().PlaysOnEnable = true;
-    return {Furnish(root, card, At::Fill(40, 88, 40, 40)), backdrop};
+    const Window window = Furnish(root, card, At::Fill(40, 88, 40, 40));
+    Icon(*window.Title->Parent(), At::TopLeft(24, -40, 80, 60), "deco_sprig")->SetLocalRotation(Euler(0, 0, 22));
+    return {window, backdrop};
 }
 
 Kit::Window Kit::SidePanel(Piece parent, std::string name, float width, float bottom) {

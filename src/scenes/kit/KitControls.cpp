@@ -14,7 +14,7 @@ Piece Kit::Pressable(Piece piece) {
 
 Piece Kit::Pill(Piece parent, std::string name, const Anchors& at, std::string_view background) {
     const Piece button = Pressable(Image(parent, at, background).Named(std::move(name)));
-    const TextStyle style = background == "btn_cream" ? Style::BODY.Sized(Style::BUTTON.Size) : Style::BUTTON;
+    const TextStyle style = background == "btn_cream" ? Style::HEADING.Sized(Style::BUTTON.Size) : Style::BUTTON;
     Text(button, At::Fill(24, 8, 24, 8 + LIP), style).Named("Caption");
     return button;
 }
@@ -40,18 +40,18 @@ Kit::PricedButton Kit::CostButton(Piece parent, std::string name, const Anchors&
     const Piece inviting = Image(root, At::Fill(), "btn_green_new").Named("NewBackground").Hidden();
     const float middle = root.Get<Widget>().Height() / 2;
     const Piece caption = Text(root, At::TopBand(middle - 45, 34, 24, 24), Style::BUTTON.Sized(28)).Named("Caption");
-    return {root, usual, inviting, caption, CostBadge(root, At::TopBand(middle - 8, 46, 24, 20), cost)};
+    return {root, usual, inviting, caption, CostBadge(root, At::TopBand(middle - 12, 52, 20, 20), cost)};
 }
 
 std::vector<Piece> Kit::Tabs(Piece parent, const Anchors& at, const std::vector<Tab>& tabs) {
-    const Piece strip = Image(parent, at, "bar_track").Named("Tabs");
+    const Piece strip = Image(parent, at, "shape_pill").Named("Tabs").Tint(Rgb(0xEFE1C5));
     const int group = Toggle::NewGroup();
     std::vector<Piece> toggles;
     for (const auto& [name, key] : tabs) {
         const float share = 1.0f / tabs.size();
         const float start = share * toggles.size();
         const Piece tab = Group(strip, name, {{start, 0}, {start + share, 0}, {0, 0}, {1, 0}});
-        const Piece off = Text(tab, At::Fill(24, 12, 24, 12), Style::BODY.In(Theme::SOFT_INK)).Key(key);
+        const Piece off = Text(tab, At::Fill(24, 12, 24, 12), Style::VALUE.In(Theme::SOFT_INK)).Key(key);
         const Piece on = Image(tab, At::Fill(0, -2, 0, -4), "btn_green");
         Text(on, At::Fill(24, 8, 24, 8 + LIP), Style::BUTTON.Sized(34)).Key(key);
 
