@@ -25,7 +25,7 @@ public:
 
     void Submit(DrawList& list) const override;
 
-    Vec3 MoonDirection{0.42f, 0.17f, 0.9f};
+    Vec3 MoonDirection{0.3f, 0.058f, 0.95f};
 
 private:
     SkyColors previous{};

@@ -43,7 +43,7 @@ void main() {
         float height = max(world.y - poseRow(firstPose, 1).w, 0.0);
         float phase = time * 1.5 + dot(world, vec3(0.9, 0.5, 0.7)) / (1.0 + height * 0.25);
         float gust = sin(phase) + 0.4 * sin(phase * 2.3 + world.z);
-        world += vec3(1.0, 0.25, 0.5) * gust * traits.y * wind * height * inversesqrt(0.3 + height);
+        world += vec3(1.0, 0.25, 0.5) * gust * traits.y * color.a * wind * (length(x.xyz) + height * 0.25);
     }
     gl_Position = worldToClip * vec4(world, 1.0);
 
@@ -64,7 +64,9 @@ void main() {
     float brightness = smoothstep(-0.9, 0.6, 0.55 * facing + 0.45 * n.y) + 0.35 * edge * edge;
     sunlit.rgb = mix(albedo * mix(cloudShade, cloud, min(brightness, 1.0)), horizon, haze * 0.7);
 #else
-    vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + traits.x * vec3(0.07, 0.07, 0.06);
+    vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + traits.x * vec3(0.07, 0.065, 0.04);
+    // Moonlight drains colours towards blue.
+    albedo = mix(albedo, dot(albedo, vec3(0.3, 0.55, 0.15)) * vec3(0.8, 0.95, 1.15), 0.12 * night);
     vec3 direct = light * clamp((facing + 0.35) / 1.35, 0.0, 1.0);
     vec3 rim = (skyLight + light * 0.4) * (0.14 + 0.3 * night) * edge * edge * edge * (1.0 - 0.8 * n.y * n.y);
 #ifdef WATER

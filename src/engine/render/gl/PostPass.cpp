@@ -60,12 +60,12 @@ constexpr std::string_view TONE_SHADER = R"(
 uniform vec4 exposure;
 
 void main() {
-    vec3 color = texture(picture, uv).rgb;
-    color = color * color * exposure.x * vec3(1.0, 0.9, 0.76);
-    color = sqrt(clamp(color * (2.51 * color + 0.14) / (color * (2.43 * color + 0.59) + 0.17) * 1.12, 0.0, 1.0));
-    color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, 1.15);
+    vec3 color = min(texture(picture, uv).rgb * exposure.x, 1.0);
+    color = mix(color, color * color * (3.0 - 2.0 * color), 0.45);
+    float luminance = dot(color, vec3(0.3, 0.55, 0.15));
+    color = mix(vec3(luminance), color, 1.08) * mix(vec3(0.97, 0.98, 1.08), vec3(1.05, 0.99, 0.93), luminance);
     vec2 fromCenter = uv - 0.5;
-    result = vec4(color * (1.0 - 0.5 * dot(fromCenter, fromCenter)), 1.0);
+    result = vec4(color * (1.0 - 0.9 * pow(dot(fromCenter, fromCenter), 2.0)), 1.0);
 }
 )";
 

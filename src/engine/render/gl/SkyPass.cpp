@@ -23,7 +23,7 @@ uniform vec4 top, glow, toSun, toMoon;
 
 #ifdef NIGHT
 vec3 stars(vec3 direction) {
-    vec3 point = direction * 58.0;
+    vec3 point = direction * 64.0;
     vec3 seed = fract(floor(point) * vec3(0.1031, 0.1030, 0.0973));
     seed += dot(seed, seed.yxz + 33.33);
     seed = fract((seed.xxy + seed.yxx) * seed.zyx);
@@ -34,11 +34,11 @@ vec3 stars(vec3 direction) {
 }
 
 vec3 withMoon(vec3 color, vec3 direction) {
-    const float RADIUS = 0.042;
+    const float RADIUS = 0.024;
     float away = distance(direction, toMoon.xyz) / RADIUS;
     float bite = distance(direction, normalize(toMoon.xyz + vec3(-0.55, 0.28, 0.2) * RADIUS)) / RADIUS;
     float disc = 1.0 - smoothstep(0.96, 1.02, away);
-    color += glow.rgb * 0.55 / (1.0 + away * away * 0.3);
+    color += glow.rgb * 0.4 / (1.0 + away * away * 0.3);
     return mix(color, vec3(1.0, 0.97, 0.84), disc * mix(0.06, 1.0, smoothstep(0.84, 0.92, bite)));
 }
 #endif
@@ -46,9 +46,9 @@ vec3 withMoon(vec3 color, vec3 direction) {
 void main() {
     vec3 direction = normalize(ray);
     float height = max(direction.y, 0.0);
-    vec3 color = mix(mix(horizon, middle, min(height / (height + 0.09) * 1.3, 1.0)), top.rgb,
-                     smoothstep(0.04, 0.55, height));
-    float aloft = min(height * 14.0, 1.0);
+    vec3 color = mix(mix(horizon, middle, min(height / (height + 0.05) * 1.3, 1.0)), top.rgb,
+                     smoothstep(0.0, 0.42, height));
+    float aloft = min(height * 28.0, 1.0);
 
     vec3 fromSun = direction - toSun.xyz;
     float sunAway = dot(fromSun, fromSun);
@@ -59,13 +59,13 @@ void main() {
 #endif
 
     // Clouds lie on a shallow dome; a second look, a little higher up, tells their tops from their undersides.
-    vec2 point = direction.xz / (height + 0.3) * 0.16;
+    vec2 point = direction.xz / (height + 0.36) * 0.42;
     vec2 drift = time * vec2(0.00125, 0.0);
     float density = textureLod(noise, point + drift, 0.0).r;
-    float above = textureLod(noise, point * 0.975 + drift, 0.0).r;
-    float cover = smoothstep(0.585, 0.66, density) * smoothstep(0.01, 0.11, height);
+    float above = textureLod(noise, point * 0.988 + drift, 0.0).r;
+    float cover = smoothstep(0.565, 0.62, density) * smoothstep(0.0, 0.05, height);
     vec3 puff = mix(cloudShade, cloud, clamp(0.7 + (density - above) * 5.0, 0.0, 1.0));
-    result = vec4(mix(color, puff, cover * (0.92 - 0.35 * night)), 1.0);
+    result = vec4(mix(color, puff, cover * (0.92 - 0.55 * night)), 1.0);
 }
 )";
 

@@ -52,7 +52,7 @@ layout(std140) uniform View {
 
 float hazeAt(float range) {
     float depth = max(range - hazeStart, 0.0) * hazeDensity;
-    return max(depth / (1.0 + depth), clamp(range / farClip * 4.0 - 3.0, 0.0, 1.0));
+    return max(depth / (1.0 + depth), clamp(range / farClip * 4.0 - 2.4, 0.0, 1.0));
 }
 )";
 };

@@ -22,7 +22,7 @@ constexpr float WIND = 0.016f;
 
 const Vec3 DEFAULT_TO_SUN{0, 0.7f, -0.7f};
 /// Added to the sun's direction: light from the front left models a shape best.
-const Vec3 LIGHT_LEAN{-0.55f, 0, -0.25f};
+const Vec3 LIGHT_LEAN{-0.55f, 0, -0.42f};
 constexpr float LOWEST_LIGHT = 0.62f;
 
 // The higher the camera, the farther it looks: shadows and clear air reach a base distance plus so much a unit of
@@ -35,11 +35,12 @@ constexpr float HAZE_DENSITY = 1.0f / 330;
 
 /// The shadowed area grows in steps of this factor, so that its texels stay put between them.
 constexpr float SHADOW_SIZE_STEP = 1.15f;
-constexpr float SHADOW_LIFT_TEXELS = 1.3f;
+constexpr float SHADOW_LIFT_TEXELS = 1.6f;
+constexpr int SHADOW_MAP_SIZE = 1024;
 
 /// A coarse mesh serves while its typical edge is at most this share of the view's height; more while the frame is
 /// over its budget of triangles.
-constexpr float COARSE_GRAIN = 0.008f;
+constexpr float COARSE_GRAIN = 0.01f;
 constexpr float COARSEST_GRAIN = 0.06f;
 constexpr int TRIANGLE_BUDGET = 140'000;
 
@@ -94,7 +95,7 @@ View ViewOf(const Camera& camera, const SkyColors& colors) {
     view.Eye = camera.Owner().Position();
     view.Time = static_cast<float>(std::fmod(Time::Now(), TIME_PERIOD));
     const Vec3 toSun = ToSun();
-    view.ToLight = Normalized(Vec3(toSun.x, std::max(std::abs(toSun.y), LOWEST_LIGHT), toSun.z * 0.7f) + LIGHT_LEAN);
+    view.ToLight = Normalized(Vec3(toSun.x, std::max(std::abs(toSun.y), LOWEST_LIGHT), toSun.z * 0.4f) + LIGHT_LEAN);
     view.HazeStart = HAZE_START + HAZE_START_PER_HEIGHT * HeightOf(camera);
     view.HazeDensity = HAZE_DENSITY;
     view.FarClip = camera.FarClip;
@@ -128,7 +129,7 @@ const Target& WorldPass::Draw(const Camera& camera) {
     meshes.Draw({chosen.begin(), blended}, mode);
     if (list.Sky) sky.Draw(colors, ClipToRay(camera), ToSun(), list.Sky->MoonDirection);
     meshes.Draw({blended, chosen.end()}, mode);
-    billboards.Draw(list, glm::min(glm::sqrt(view.SkyLight + view.Light) + 0.2f * colors.Night, 1.0f));
+    billboards.Draw(list, glm::min(glm::sqrt(view.SkyLight + view.Light) + 0.38f * colors.Night, 1.0f));
     return picture;
 }
 
@@ -158,12 +159,11 @@ bool WorldPass::DrawShadows(View& view, const Camera& camera) {
     if (casters.IsEmpty()) return false;
 
     // A square around the near part of the view, but no larger than the casters need, moved in whole texels.
-    const int mapSize = Screen::Height() >= 700 ? 1536 : 1024;
     const float reach = SHADOW_REACH + SHADOW_REACH_PER_HEIGHT * HeightOf(camera);
     const Vec2 extents = casters.Extents();
     const float wanted = std::min(reach * 0.6f, std::max(extents.x, extents.y) * 1.15f + 0.1f);
     const float radius = std::pow(SHADOW_SIZE_STEP, std::ceil(std::log(wanted) / std::log(SHADOW_SIZE_STEP)));
-    const float texel = 2 * radius / static_cast<float>(mapSize);
+    const float texel = 2 * radius / SHADOW_MAP_SIZE;
     const Vec2 ahead = toLightSpace * Vec4(list.Eye + list.Forward * reach * 0.45f, 1);
     const Vec2 leeway = glm::max(extents - radius * 0.88f, 0.0f);
     const Vec2 middle = casters.Center();
@@ -174,7 +174,7 @@ bool WorldPass::DrawShadows(View& view, const Camera& camera) {
                                             casters.Min.z - 1, casters.Max.z + 1) *
                             toLightSpace;
     view.WorldToShadow = Compose(Vec3(0.5f), NO_ROTATION, Vec3(0.5f)) * fromLight.WorldToClip;
-    view.ShadowTexel = 1.0f / static_cast<float>(mapSize);
+    view.ShadowTexel = 1.0f / SHADOW_MAP_SIZE;
     view.ShadowLift = texel * SHADOW_LIFT_TEXELS;
 
     const Frustum frustum(fromLight.WorldToClip);
@@ -183,7 +183,7 @@ bool WorldPass::DrawShadows(View& view, const Camera& camera) {
         if (item.CastsShadow && frustum.Touches(item.Box)) chosen.emplace_back(item).Detail = Section::SHADOW;
     }
     Gl::BindTexture(SHADOW_UNIT, 0);
-    shadowMap.Bind(glm::ivec2(mapSize));
+    shadowMap.Bind(glm::ivec2(SHADOW_MAP_SIZE));
     Gl::Clear(Color(1));
     inputs.Use(fromLight);
     meshes.Draw(chosen, MeshPass::Mode::Caster);
