@@ -1,0 +1,26 @@
+#include "app/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/net/Json.h"
+#include "services/ServiceSettings.h"
+
+void Settings::Load(const std::filesystem::path& file) {
+    std::ostringstream text;
+    if (!(text << std::ifstream(file).rdbuf())) {
+        throw std::runtime_error("The settings file " + file.string() + " cannot be read.");
+    }
+    if (!Json::Read(text.str(), ServiceSettings::Current)) {
+        throw std::runtime_error("The settings file " + file.string() + " is not a JSON object of valid settings.");
+    }
+}
+
+std::filesystem::path Settings::DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "skyvine";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/skyvine";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+/// The build's defaults, and the JSON file that can override them.
+class Settings {
+public:
+    /// Members the file leaves out keep their values. Throws, naming the file, when it cannot be read or has a member
+    /// of the wrong type.
+    static void Load(const std::filesystem::path& file);
+
+    /// "skyvine" in the user's XDG data folder.
+    static std::filesystem::path DefaultDataFolder();
+};

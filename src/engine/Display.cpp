@@ -1,0 +1,31 @@
+#include "engine/Display.h"
+
+#include "engine/input/Screen.h"
+#include "engine/widgets/Interface.h"
+
+Display::Display(Window::Options wanted) : options(std::move(wanted)) {
+    current = this;
+    Screen::SetWindowSize(options.Size.x, options.Size.y);
+}
+
+Display::~Display() {
+    current = nullptr;
+}
+
+std::optional<Image> Display::Capture() {
+    if (!current || !current->Open()) return std::nullopt;
+    current->Draw();
+    return current->renderer->ReadBack();
+}
+
+bool Display::Open() {
+    if (!window) window = Window::Open(options);
+    if (window && !renderer) renderer = Renderer::Create(*window);
+    return renderer != nullptr;
+}
+
+void Display::Draw() {
+    if (!Open()) return;
+    Interface::Draw(overlay);
+    renderer->Draw(overlay);
+}

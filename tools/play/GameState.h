@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Phone;
+
+/// The game's state as one line of JSON. Scripts rely on the names of its fields.
+std::string DescribeState(const Phone& phone);
+
+struct Comparison {
+    bool Holds;
+    std::string Actual;
+};
+
+/// Compares a field such as "tree.level" by ==, !=, <, <=, > or >=. Against a number, a list counts as its length;
+/// "has" asks whether it holds the value. Throws for an unknown field or operator.
+Comparison CompareField(const Phone& phone, std::string_view field, std::string_view op, std::string_view value);

@@ -1,0 +1,109 @@
+#include "play/Phone.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr int64_t FIRST_FINGER = 0;
+constexpr int64_t SECOND_FINGER = 1;
+
+int Frames(double seconds) {
+    return Truncate(std::round(seconds / Phone::FRAME));
+}
+
+} // namespace
+
+Phone::Phone(const Options& options)
+    : clock(options.Start),
+      display({.Title = "Skyvine", .Size = options.Size, .Offscreen = true}),
+      application({.DataFolder = options.DataFolder, .Development = options.Development, .Scripted = true}) {
+    Random::Seed(options.Seed);
+    SetNetwork(!options.Offline);
+}
+
+void Phone::RunFrame(bool draw) {
+    clock.Advance(FRAME);
+    if (Engine::IsQuitting()) return;
+    if (draw) {
+        Engine::Step(FRAME, [this] { display.Draw(); });
+    } else {
+        Engine::Step(FRAME);
+    }
+}
+
+void Phone::Wait(double seconds) {
+    for (int frame = Frames(seconds); frame > 0; --frame) RunFrame();
+}
+
+void Phone::Tap(Vec2 place) {
+    Input::Feed::Press(FIRST_FINGER, place);
+    Wait(0.05);
+    Input::Feed::Release(FIRST_FINGER, place);
+    Wait(0.15);
+}
+
+void Phone::Hold(Vec2 place, double seconds) {
+    Drag(place, place, seconds);
+}
+
+void Phone::Drag(Vec2 from, Vec2 to, double seconds) {
+    Input::Feed::Press(FIRST_FINGER, from);
+    RunFrame();
+    for (int frame = 1, frames = Frames(seconds); frame <= frames; ++frame) {
+        Input::Feed::Move(FIRST_FINGER, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        RunFrame();
+    }
+    Input::Feed::Release(FIRST_FINGER, to);
+    Wait(0.05);
+}
+
+void Phone::Pinch(float factor) {
+    constexpr int FRAMES = 30;
+    const Vec2 center(0.5f, 0.45f);
+    const Vec2 start(0.25f / std::max(factor, 1.0f), 0);
+    const auto feed = [&](auto event, Vec2 reach) {
+        event(FIRST_FINGER, center - reach);
+        event(SECOND_FINGER, center + reach);
+        RunFrame();
+    };
+    feed(Input::Feed::Press, start);
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        feed(Input::Feed::Move, Lerp(start, start * factor, static_cast<float>(frame) / FRAMES));
+    }
+    feed(Input::Feed::Release, start * factor);
+    RunFrame();
+}
+
+void Phone::TurnWheel(Vec2 place, float notches) {
+    Input::Feed::Move(FIRST_FINGER, place);
+    Input::Feed::TurnWheel(notches);
+    Wait(0.5);
+}
+
+void Phone::PressKey(Key key) {
+    Input::Feed::SetKey(key, true);
+    Wait(0.05);
+    Input::Feed::SetKey(key, false);
+    Wait(0.15);
+}
+
+void Phone::Type(std::string_view text) {
+    Input::Feed::Type(text);
+    Wait(0.1);
+}
+
+void Phone::GoAway(double seconds) {
+    Engine::Pause();
+    clock.Advance(seconds);
+    Engine::Resume();
+    RunFrame();
+}
+
+void Phone::SetNetwork(bool) {}
+
+std::optional<Image> Phone::TakeShot() {
+    if (!display.Open()) return std::nullopt;
+    RunFrame(true);
+    return Display::Capture();
+}

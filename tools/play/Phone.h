@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "app/Application.h"
+#include "engine/Display.h"
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+
+/// The real game on a simulated phone: a clock of 60 frames a second, fingers, keys, and a screen that is drawn only
+/// when asked. Places are fractions of the window from its top left.
+class Phone {
+public:
+    static constexpr double FRAME = 1.0 / 60;
+
+    struct Options {
+        std::filesystem::path DataFolder;
+        glm::ivec2 Size{1280, 720};
+        uint64_t Seed = 1;
+        DateTime Start = DateTime::FromDate(2026, 3, 5, 12);
+        bool Offline = false;
+        bool Development = false;
+    };
+
+    explicit Phone(const Options& options);
+
+    /// Once the game has quit, only the clock goes on.
+    void RunFrame(bool draw = false);
+    void Wait(double seconds);
+
+    /// Takes a fifth of a second.
+    void Tap(Vec2 place);
+    void Hold(Vec2 place, double seconds);
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    /// Two fingers that end `factor` times as far apart as they began.
+    void Pinch(float factor);
+    void TurnWheel(Vec2 place, float notches);
+    void PressKey(Key key);
+    void Type(std::string_view text);
+
+    /// Pauses the game, lets the time pass and resumes it.
+    void GoAway(double seconds);
+    void ShiftClock(double seconds) { clock.ShiftDevice(seconds); }
+    void SetNetwork(bool connected);
+
+    /// Runs one frame and gives its picture.
+    std::optional<Image> TakeShot();
+    FrameStats DrawStats() const { return display.Stats(); }
+    DateTime TrueTime() const { return clock.TrueUtcNow(); }
+
+private:
+    SimulatedClock clock;
+    Display display;
+    Application application;
+};

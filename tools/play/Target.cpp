@@ -1,0 +1,85 @@
+#include "play/Target.h"
+
+#include <charconv>
+
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Interface.h"
+#include "engine/widgets/Widget.h"
+
+namespace {
+
+/// Keeps the best of the places offered.
+class Choice {
+public:
+    void Offer(const Node& node, Vec2 place, bool isExact = true) {
+        const Node* touched = Interface::HitTest(Vec2(place.x, 1 - place.y) * Screen::Size());
+        const bool reached = !touched || touched->IsWithin(node) || node.IsWithin(*touched);
+        const int rank = 1 + 2 * reached + isExact;
+        if (rank <= bestRank) return;
+        bestRank = rank;
+        Place = place;
+    }
+
+    std::optional<Vec2> Place;
+
+private:
+    int bestRank = 0;
+};
+
+std::optional<Vec2> ParsePlace(std::string_view text) {
+    Vec2 place;
+    const char* end = text.data() + text.size();
+    const auto x = std::from_chars(text.data(), end, place.x);
+    if (x.ec != std::errc() || x.ptr == end || *x.ptr != ',') return std::nullopt;
+    const auto y = std::from_chars(x.ptr + 1, end, place.y);
+    return y.ec == std::errc() && y.ptr == end ? std::optional(place) : std::nullopt;
+}
+
+std::optional<Vec2> PlaceInWorld(const Node& node) {
+    if (!Camera::Main) return std::nullopt;
+    Vec3 center = node.Position();
+    if (const auto* collider = node.GetInChildren<Collider>()) {
+        center = collider->WorldBounds().Center();
+    } else if (const auto* renderer = node.GetInChildren<MeshRenderer>()) {
+        center = renderer->WorldBounds().Center();
+    }
+    const Vec3 seen = Camera::Main->WorldToScreenPoint(center);
+    const Vec2 place(seen.x / Screen::Size().x, 1 - seen.y / Screen::Size().y);
+    return seen.z > 0 && place == glm::clamp(place, 0.0f, 1.0f) ? std::optional(place) : std::nullopt;
+}
+
+void OfferNodes(const Node& under, std::string_view path, Choice& choice) {
+    const std::string_view name = path.substr(0, path.find('/'));
+    for (int i = 0; i < under.ChildCount(); ++i) {
+        const Node& node = under.Child(i);
+        if (!node.IsActive()) continue;
+        if (node.Name != name) {
+            OfferNodes(node, path, choice);
+        } else if (name != path) {
+            OfferNodes(node, path.substr(name.size() + 1), choice);
+        } else if (const auto place = node.GetInParents<Widget>() ? Interface::PlaceOf(node) : PlaceInWorld(node)) {
+            choice.Offer(node, *place);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Vec2> LocateTarget(std::string_view target) {
+    if (const auto place = ParsePlace(target)) return place;
+    Choice choice;
+    if (target.size() >= 2 && target.starts_with('"')) {
+        const std::string_view text = target.substr(1, target.size() - 2);
+        for (const Interface::Sighting& label : Interface::VisibleLabels()) {
+            if (label.Text.find(text) != std::string::npos) choice.Offer(*label.Owner, label.Place, label.Text == text);
+        }
+    } else {
+        OfferNodes(Scenes::Lasting(), target, choice);
+        OfferNodes(Scenes::Root(), target, choice);
+    }
+    return choice.Place;
+}
