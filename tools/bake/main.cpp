@@ -6,6 +6,7 @@
 #include "bake/ContactSheet.h"
 #include "bake/IncrementalBake.h"
 #include "bake/models/ModelBaker.h"
+#include "bake/sounds/SoundBaker.h"
 #include "bake/sprites/SpriteBaker.h"
 
 namespace {
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<Baker>> MakeBakers() {
     std::vector<std::unique_ptr<Baker>> bakers;
     bakers.push_back(std::make_unique<ModelBaker>());
     bakers.push_back(std::make_unique<SpriteBaker>());
+    bakers.push_back(std::make_unique<SoundBaker>());
     return bakers;
 }
 
