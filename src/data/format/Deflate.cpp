@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <climits>
 #include <memory>
 #include <stdexcept>
 
@@ -15,7 +16,7 @@ constexpr size_t CHUNK_BYTES = 64 << 10;
 /// Feeds all of `input` through a started stream, and ends it.
 Bytes Pump(z_stream& stream, ByteSpan input, int (*step)(z_stream*, int), int flush, int (*end)(z_stream*)) {
     const std::unique_ptr<z_stream, decltype(end)> ending(&stream, end);
-    if (input.size() > MAX_DATA_BYTES) throw std::runtime_error("the deflate stream is too large");
+    if (input.size() > UINT_MAX) throw std::runtime_error("the deflate stream is too large");
     stream.next_in = input.data();
     stream.avail_in = static_cast<uInt>(input.size());
     Bytes output;

@@ -159,15 +159,16 @@ struct Stored<std::string> {
 /// Any type with a `Schema`. Members are read by name: unknown ones are skipped, and missing ones fail.
 template <class T>
 struct Stored {
+    static NrbfClass Describe() {
+        NrbfClass type{Schema<T>::Name(), Schema<T>::LIBRARY, Schema<T>::IS_VALUE_TYPE};
+        T sample{};
+        Schema<T>::Members(std::as_const(sample), [&]<class M>(std::string_view name, const M&, bool = false) {
+            type.Members.push_back({std::string(name), Stored<M>::Type()});
+        });
+        return type;
+    }
     static const NrbfClass& Class() {
-        static const NrbfClass type = [] {
-            NrbfClass made{Schema<T>::Name(), Schema<T>::LIBRARY, Schema<T>::IS_VALUE_TYPE};
-            const T sample{};
-            Schema<T>::Members(sample, [&]<class M>(std::string_view name, const M&, bool = false) {
-                made.Members.push_back({std::string(name), Stored<M>::Type()});
-            });
-            return made;
-        }();
+        static const NrbfClass type = Describe();
         return type;
     }
     static NrbfType Type() {
