@@ -56,7 +56,7 @@ void ForEachSystem(const Node& node, auto&& visit) {
 } // namespace
 
 void ParticleSystem::Play(bool withChildren) {
-    emitting = burstDue = IsLive();
+    emitting = burstDue = IsShown();
     elapsed = -Settings.Delay;
     owed = 0;
     Advance(0);
@@ -71,12 +71,16 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count, const Overrides& overrides) {
-    if (IsLive()) Spawn(count, overrides, 0);
+    if (IsShown()) Spawn(count, overrides, 0);
 }
 
 Vec3 ParticleSystem::ParticlePosition(int index) const {
     const Particle& particle = particles.at(index);
     return PositionAt(particle, static_cast<float>(Time::Now() - particle.Birth));
+}
+
+bool ParticleSystem::IsShown() const {
+    return IsEnabled() && Owner().IsActiveInTree();
 }
 
 void ParticleSystem::OnEnable() {

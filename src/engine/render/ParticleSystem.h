@@ -133,6 +133,8 @@ private:
         float Lifetime, Size, Scale, Gravity, Angle, Spin, Phase;
     };
 
+    /// Unlike `IsLive`, already true while the creation hooks run.
+    bool IsShown() const;
     void Advance(float seconds);
     /// Births are spread over the `seconds` just past.
     void Spawn(int count, const Overrides& overrides, float seconds);

@@ -29,7 +29,7 @@ out vec4 result;
 uniform sampler2D picture;
 
 void main() {
-    result = texture(picture, uv) * color;
+    result = texture(picture, uv, -0.5) * color;
 }
 )";
 

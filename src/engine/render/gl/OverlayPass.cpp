@@ -34,7 +34,7 @@ void main() {
 }
 )";
 
-// The cases are those of Overlay::Fill.
+// The cases are those of Overlay::Fill. The bias keeps a sprite on its sharpest level down to half its size.
 constexpr std::string_view FRAGMENT_SHADER = R"(
 in vec2 uv;
 in vec4 color;
@@ -44,7 +44,7 @@ uniform sampler2D picture, glyphs, portraits;
 
 void main() {
     result = color;
-    if (fill == 1) result *= texture(picture, uv);
+    if (fill == 1) result *= texture(picture, uv, -0.5);
     if (fill == 2) result *= textureLod(glyphs, uv, 0.0).r;
     if (fill == 3) result *= textureLod(portraits, uv, 0.0);
 }
