@@ -28,6 +28,7 @@ TEST_F(HelpersTest, TheDebugLoggerFiltersByCategoryAndMode) {
     ZQDebug::Log("shown", ZQDebug::eCategory::Renderer);
     ZQDebug::m_LogMode = ZQDebug::eLogMode::ReleaseNonLog;
     ZQDebug::LogC("silent", "red");
+    ZQDebug::m_LogMode = ZQDebug::eLogMode::Debug;
     EXPECT_THAT(log, ElementsAre("<color=white>shown</color>\n"));
 }
 
