@@ -9,10 +9,10 @@
 
 /// How something is drawn: a kind of shading and its properties, which are addressed by name.
 ///
-/// Every kind multiplies by the colour "_Color". Meshes also know the floats "_Lighting" (0 to 1: how much they
-/// shine of themselves, for the night), "_Sway" (how far the wind moves them, times each vertex's alpha) and "_Recolor"
-/// (0 to 1: how far "_Color" replaces the vertex colours). Water's ripples follow the offset and tiling of "_MainTex".
-/// For skies see `Sky`.
+/// Every kind multiplies by the colour "_Color". Meshes also know the floats "_Lighting" (0 to 1: how brightly a
+/// warm light in the middle of the view lifts them, for the night), "_Sway" (how far the wind moves them, times each
+/// vertex's alpha) and "_Recolor" (0 to 1: how far "_Color" replaces the vertex colours). Water's ripples follow the
+/// offset and tiling of "_MainTex". For skies see `Sky`.
 class Material {
 public:
     enum class Shading { Lit, Unlit, Cloud, Water, Sky, Particle };

@@ -7,9 +7,13 @@
 
 namespace {
 
-/// A surface this heavy is worth a draw call of its own, so that it can be culled and coarsened by itself.
-constexpr int OWN_SECTION_TRIANGLES = 2500;
 constexpr int MAX_LOOSE_TRIANGLES = 400;
+
+/// A heavy surface is worth a draw call of its own, so that it can be culled and coarsened by itself.
+bool DeservesOwnSection(const Mesh& mesh) {
+    const bool isScenery = glm::length(mesh.Measure().Size()) > 10;
+    return mesh.TriangleCount() >= (isScenery ? 600 : 2500);
+}
 
 float Area(const Mesh& mesh) {
     float area = 0;
@@ -18,6 +22,10 @@ float Area(const Mesh& mesh) {
         area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
     }
     return area;
+}
+
+float TypicalEdge(float area, int triangles) {
+    return std::sqrt(2 * area / static_cast<float>(std::max(triangles, 1)));
 }
 
 } // namespace
@@ -89,16 +97,15 @@ void Model::BuildSections() {
         const bool hidden = StartsHidden(index);
         for (int number = 0; number < std::ssize(piece.Surfaces); ++number) {
             const Surface& surface = piece.Surfaces[number];
-            const int triangles = surface.Fine.TriangleCount();
             Section* section = nullptr;
-            if (hidden || triangles >= OWN_SECTION_TRIANGLES) {
+            if (hidden || DeservesOwnSection(surface.Fine)) {
                 section = &sections.emplace_back();
             } else {
                 const auto found = std::ranges::find(shared, surface.Material, &Section::Material);
                 section = found != shared.end() ? &*found : &shared.emplace_back();
             }
             section->Material = surface.Material;
-            section->Loose = hidden && triangles <= MAX_LOOSE_TRIANGLES;
+            section->Loose = hidden && surface.Fine.TriangleCount() <= MAX_LOOSE_TRIANGLES;
             section->Members.push_back({index, number, piece.CastsShadow && !section->Loose});
         }
     }
@@ -108,6 +115,7 @@ void Model::BuildSections() {
 
 void Model::Measure(Section& section) const {
     Bounds bounds;
+    float fineArea = 0;
     float coarseArea = 0;
     for (const Section::Member& member : section.Members) {
         const Surface& surface = pieces[member.Piece].Surfaces[member.Surface];
@@ -116,9 +124,12 @@ void Model::Measure(Section& section) const {
         section.Triangles[Section::COARSE] += coarse.TriangleCount();
         section.Triangles[Section::SHADOW] += member.CastsShadow ? coarse.TriangleCount() : 0;
         const Vec3 axis = restPoses[member.Piece][0];
+        fineArea += Area(surface.Fine) * glm::dot(axis, axis);
         coarseArea += Area(coarse) * glm::dot(axis, axis);
         bounds.Include(pieceBounds[member.Piece].Transformed(restPoses[member.Piece]));
     }
-    section.Grain = std::sqrt(2 * coarseArea / static_cast<float>(std::max(section.Triangles[Section::COARSE], 1)));
+    // A coarse mesh that leaves most things out says little, so the fine one sets a lower bound.
+    section.Grain = std::max(TypicalEdge(coarseArea, section.Triangles[Section::COARSE]),
+                             TypicalEdge(fineArea, section.Triangles[Section::FINE]) * 1.5f);
     section.Size = glm::length(bounds.Size());
 }

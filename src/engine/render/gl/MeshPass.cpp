@@ -15,6 +15,9 @@ namespace {
 
 /// The vertex shader counts on this number.
 constexpr int POSES_PER_ROW = 256;
+/// How far a fine mesh is taken to lie inside its coarse one.
+constexpr float LEEWAY_OF_GRAIN = 0.6f;
+constexpr float MOST_LEEWAY = 0.4f;
 constexpr GLuint FIRST_POSE_ATTRIBUTE = 4;
 
 bool IsBlended(const Material& material) {
@@ -116,16 +119,20 @@ void MeshPass::Draw(std::span<Item> chosen, Mode mode) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(float), instances.data(), GL_STREAM_DRAW);
 
+    const Program* program = nullptr;
     for (size_t first = 0, end; first < chosen.size(); first = end) {
         const Item& item = chosen[first];
         for (end = first + 1; end < chosen.size() && ShareACall(item, chosen[end]);) ++end;
-        if (first == 0 || item.Material != chosen[first - 1].Material) UseMaterial(*item.Material, mode);
+        if (first == 0 || item.Material != chosen[first - 1].Material) program = &UseMaterial(*item.Material, mode);
+        const auto& counts = item.Section->Triangles;
+        const bool castsCoarsely = item.CastsShadow && counts[Section::COARSE] < counts[item.Detail];
+        program->Set("grain", Vec4(castsCoarsely ? std::min(item.Section->Grain * LEEWAY_OF_GRAIN, MOST_LEEWAY) : 0));
         const auto batch = chosen.subspan(first, end - first);
         item.Section->Loose ? DrawLoose(batch) : DrawInstances(batch, first);
     }
 }
 
-void MeshPass::UseMaterial(const Material& material, Mode mode) {
+const Program& MeshPass::UseMaterial(const Material& material, Mode mode) {
     const bool shadowed = mode == Mode::Shadowed;
     Shader shader = UNLIT;
     if (material.Kind == Material::Shading::Lit) shader = shadowed ? LIT_SHADOWED : LIT;
@@ -141,6 +148,7 @@ void MeshPass::UseMaterial(const Material& material, Mode mode) {
                 Vec4(material.GetFloat("_Lighting"), material.GetFloat("_Sway"), material.GetFloat("_Recolor"), 0));
     program.Set("placement", Vec4(material.TextureTiling(), material.TextureOffset()));
     program.Set("blending", Vec4(blended));
+    return program;
 }
 
 void MeshPass::Gather(const Item& item, int poseOffset) {

@@ -53,7 +53,7 @@ private:
     enum Shader { CASTER, UNLIT, CLOUD, LIT, LIT_SHADOWED, WATER, WATER_SHADOWED, SHADER_COUNT };
 
     static GpuMesh MakeMesh();
-    void UseMaterial(const Material& material, Mode mode);
+    const Program& UseMaterial(const Material& material, Mode mode);
     void Gather(const Item& item, int poseOffset);
     void Upload(GpuMesh& mesh);
     void DrawInstances(std::span<const Item> batch, size_t firstInstance);

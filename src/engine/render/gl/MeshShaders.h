@@ -13,6 +13,7 @@ layout(location = 3) in float piece;
 layout(location = 4) in float firstPose;
 
 uniform sampler2D poses;
+uniform vec4 grain;
 uniform vec4 tint;
 uniform vec4 traits; // self-lighting, sway, recolouring
 
@@ -64,7 +65,10 @@ void main() {
     float brightness = smoothstep(-0.9, 0.6, 0.55 * facing + 0.45 * n.y) + 0.35 * edge * edge;
     sunlit.rgb = mix(albedo * mix(cloudShade, cloud, min(brightness, 1.0)), horizon, haze * 0.7);
 #else
-    vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + traits.x * vec3(0.07, 0.065, 0.04);
+    // Self-lighting is a warm pool in the middle of the view, as if the player held a lantern.
+    float far = range / hazeStart;
+    float lantern = smoothstep(0.8, 1.0, gl_Position.w / range) / (1.0 + far * far * far) * (1.0 - 0.75 * edge);
+    vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + traits.x * lantern * vec3(0.62, 0.52, 0.24);
     // Moonlight drains colours towards blue.
     albedo = mix(albedo, dot(albedo, vec3(0.3, 0.55, 0.15)) * vec3(0.8, 0.95, 1.15), 0.12 * night);
     vec3 direct = light * clamp((facing + 0.35) / 1.35, 0.0, 1.0);
@@ -78,7 +82,9 @@ void main() {
     // Where the light grazes, its wrap is kept in the shade too, or the shadow's edge would show every facet.
     float kept = mix(0.75, 0.0, smoothstep(-0.1, 0.45, facing));
     shaded = mix(albedo * toDisplay(ambient + direct * kept) + rim * 0.7, horizon, haze);
-    shadowPoint = (worldToShadow * vec4(world + (n + toLight) * shadowLift, 1.0)).xyz;
+    // What casts the shadow of a fine mesh is mostly its coarse one, which pokes through it here and there.
+    float leeway = grain.x * length(x.xyz);
+    shadowPoint = (worldToShadow * vec4(world + (n + toLight) * shadowLift + toLight * leeway, 1.0)).xyz;
 #endif
 #endif
 
@@ -138,18 +144,23 @@ void main() {
 
     vec3 color = surface() * (1.0 + 0.06 * slope + 0.1 * (swell.r - 0.5));
     float mirror = clamp(1.0 - steepness * 2.4 + slope * 0.12, 0.0, 1.0);
-    color = mix(color, middle, 0.55 * mirror * mirror);
+    color = mix(color, sheen, 0.7 * mirror * mirror);
+    vec3 aside = vec3(ray.x, -ray.y, ray.z) / range - toGleam;
+    float path = gleam / (1.0 + dot(aside * aside, vec3(320.0, 14.0, 120.0)));
+    color = mix(color, vec3(1.0, 0.93, 0.76), path * (0.18 + 0.6 * smoothstep(0.0, 0.3, slope)));
 
     // Paler vertices mean shallower water: a net of light shows there, and lines of foam roll in.
     float shallow = smoothstep(0.28, 0.55, sunlit.a);
-    float net = smoothstep(0.5, 0.85, ripple.a) * (0.035 + 0.11 * shallow);
-    float glint = smoothstep(1.42, 1.5, ripple.a * 0.6 + swell.g * 0.45 + ripple.b * 0.7) * 0.6;
+    float net = smoothstep(0.5, 0.85, ripple.a) * (0.05 + 0.14 * shallow);
+    float glint = smoothstep(0.2, 0.08, ripple.a + 0.3 * swell.g) * 0.7;
     float roll = abs(fract(sunlit.a * 5.0 - time * 0.125 + slope * 0.3) - 0.5);
     float foam = (1.0 - smoothstep(0.04, 0.13, roll)) * smoothstep(0.48, 0.68, sunlit.a) * 0.55;
     color = mix(color, bright, min(net + glint + foam, 0.8));
 
     float nearHorizon = clamp(1.0 - steepness * 22.0, 0.0, 1.0) * clamp(range * 0.02 - 0.3, 0.0, 1.0);
-    result = vec4(mix(color, horizon, max(hazeAt(range), nearHorizon * nearHorizon)), 1.0);
+    // The haze starts from the sheen: blue straight into an amber horizon would pass through grey.
+    float haze = max(hazeAt(range), nearHorizon * nearHorizon);
+    result = vec4(mix(color, mix(sheen, horizon, haze), haze), 1.0);
 }
 #else
 uniform vec4 blending; // 1 when blended

@@ -45,7 +45,8 @@ vec3 withMoon(vec3 color, vec3 direction) {
 
 void main() {
     vec3 direction = normalize(ray);
-    float height = max(direction.y, 0.0);
+    // The world fades out at a finite distance, so its horizon sinks as the eye rises.
+    float height = max(direction.y + max(eye.y, 0.0) / (farClip * 0.6), 0.0);
     vec3 color = mix(mix(horizon, middle, min(height / (height + 0.05) * 1.3, 1.0)), top.rgb,
                      smoothstep(0.0, 0.42, height));
     float aloft = min(height * 28.0, 1.0);
@@ -59,7 +60,7 @@ void main() {
 #endif
 
     // Clouds lie on a shallow dome; a second look, a little higher up, tells their tops from their undersides.
-    vec2 point = direction.xz / (height + 0.36) * 0.42;
+    vec2 point = direction.xz / (max(direction.y, -0.2) + 0.36) * 0.42;
     vec2 drift = time * vec2(0.00125, 0.0);
     float density = textureLod(noise, point + drift, 0.0).r;
     float above = textureLod(noise, point * 0.988 + drift, 0.0).r;

@@ -59,6 +59,7 @@ void View::SetSky(const SkyColors& sky, Vec3 sun) {
     Middle = sky.Middle;
     Cloud = sky.Cloud;
     CloudShade = sky.CloudShade;
+    Sheen = Lerp(sky.Top, sky.Middle, 0.6f);
     Night = sky.Night;
 }
 

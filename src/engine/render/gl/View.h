@@ -23,7 +23,7 @@ struct View {
     Vec3 Light{0};
     float ShadowTexel = 0;
     Vec3 SkyLight{0};
-    float HazeStart = 0;
+    float HazeStart = 1;
     Vec3 GroundLight{0};
     float HazeDensity = 0;
     Vec3 Horizon{0};
@@ -33,7 +33,11 @@ struct View {
     Vec3 Cloud{0};
     float FarClip = 1e9f;
     Vec3 CloudShade{0};
-    float Padding = 0;
+    /// What water mirrors at a low angle.
+    alignas(16) Vec3 Sheen{0};
+    /// How brightly, and from where, the sun or the moon lays a path on the water.
+    float Gleam = 0;
+    alignas(16) Vec3 ToGleam = UP;
 
     static constexpr std::string_view GLSL = R"(
 layout(std140) uniform View {
@@ -48,6 +52,8 @@ layout(std140) uniform View {
     vec3 middle;      float night;
     vec3 cloud;       float farClip;
     vec3 cloudShade;
+    vec3 sheen;       float gleam;
+    vec3 toGleam;
 };
 
 float hazeAt(float range) {

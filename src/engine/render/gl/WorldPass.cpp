@@ -37,6 +37,8 @@ constexpr float HAZE_DENSITY = 1.0f / 330;
 constexpr float SHADOW_SIZE_STEP = 1.15f;
 constexpr float SHADOW_LIFT_TEXELS = 1.6f;
 constexpr int SHADOW_MAP_SIZE = 1024;
+constexpr float FINE_SHADOW_TEXELS = 7;
+constexpr int FINE_SHADOW_TRIANGLES = 2000;
 
 /// A coarse mesh serves while its typical edge is at most this share of the view's height; more while the frame is
 /// over its budget of triangles.
@@ -103,6 +105,15 @@ View ViewOf(const Camera& camera, const SkyColors& colors) {
     return view;
 }
 
+/// A light model whose coarse outline would show in its shadow casts that with its fine mesh.
+Section::Detail CasterDetail(const MeshPass::Item& item, float texel) {
+    const auto& counts = item.Section->Triangles;
+    const bool allCast = counts[Section::SHADOW] == counts[Section::COARSE];
+    const bool fine =
+        allCast && item.Grain > FINE_SHADOW_TEXELS * texel && counts[Section::FINE] <= FINE_SHADOW_TRIANGLES;
+    return fine ? Section::FINE : Section::SHADOW;
+}
+
 Mat4 ClipToRay(const Camera& camera) {
     const Vec2 half = camera.HalfViewAt(1) / (camera.Orthographic ? camera.OrthographicSize : 1);
     return Compose(Vec3(0), camera.Owner().Rotation(), Vec3(half, 1));
@@ -114,6 +125,10 @@ const Target& WorldPass::Draw(const Camera& camera) {
     Collect(camera);
     const SkyColors colors = ColorsOf(list.Sky, camera);
     View view = ViewOf(camera, colors);
+    if (list.Sky) {
+        view.ToGleam = colors.Night > 0.5f ? Normalized(list.Sky->MoonDirection) : ToSun();
+        view.Gleam = std::abs(2 * colors.Night - 1);
+    }
     const bool shadowed = Light::Sun && Light::Sun->Shadows != Light::ShadowMode::None && DrawShadows(view, camera);
     const MeshPass::Mode mode = shadowed ? MeshPass::Mode::Shadowed : MeshPass::Mode::Plain;
 
@@ -122,7 +137,8 @@ const Target& WorldPass::Draw(const Camera& camera) {
         return item.Material->RenderQueue < Material::TRANSPARENT_QUEUE;
     });
 
-    picture.Bind({Screen::Width(), Screen::Height()});
+    // Some drivers lose samples in the last column of an odd width.
+    picture.Bind({(Screen::Width() + 1) / 2 * 2, Screen::Height()});
     Gl::Clear(Color(colors.Horizon, 1));
     inputs.Use(view);
     shadowMap.BindDepth(SHADOW_UNIT);
@@ -180,7 +196,7 @@ bool WorldPass::DrawShadows(View& view, const Camera& camera) {
     const Frustum frustum(fromLight.WorldToClip);
     chosen.clear();
     for (const MeshPass::Item& item : meshes.Items()) {
-        if (item.CastsShadow && frustum.Touches(item.Box)) chosen.emplace_back(item).Detail = Section::SHADOW;
+        if (item.CastsShadow && frustum.Touches(item.Box)) chosen.emplace_back(item).Detail = CasterDetail(item, texel);
     }
     Gl::BindTexture(SHADOW_UNIT, 0);
     shadowMap.Bind(glm::ivec2(SHADOW_MAP_SIZE));
