@@ -18,22 +18,29 @@ constexpr int POSES_PER_ROW = 256;
 /// How far a fine mesh is taken to lie inside its coarse one.
 constexpr float LEEWAY_OF_GRAIN = 0.6f;
 constexpr float MOST_LEEWAY = 0.4f;
+constexpr int MAX_GATHERED_TRIANGLES = 300;
 constexpr GLuint FIRST_POSE_ATTRIBUTE = 4;
 
 bool IsBlended(const Material& material) {
     return material.RenderQueue >= Material::TRANSPARENT_QUEUE;
 }
 
+/// Whether copying its vertices into a common mesh each frame is cheaper than a call of its own.
+bool IsGathered(const MeshPass::Item& item) {
+    return item.Section->Loose ||
+           (item.Detail == Section::SHADOW && item.Section->Triangles[Section::SHADOW] <= MAX_GATHERED_TRIANGLES);
+}
+
 /// Small things come before large ones, which they mostly stand in front of; what is blended comes from far to near.
 auto DrawOrder(const MeshPass::Item& item) {
-    const bool loose = item.Section->Loose;
-    const float rank = IsBlended(*item.Material) ? -item.Distance : loose ? 0 : item.Section->Size;
-    return std::tuple(item.Material->RenderQueue, rank, loose ? nullptr : item.Section, item.Material, item.Detail);
+    const bool gathered = IsGathered(item);
+    const float rank = IsBlended(*item.Material) ? -item.Distance : gathered ? 0 : item.Section->Size;
+    return std::tuple(item.Material->RenderQueue, rank, gathered ? nullptr : item.Section, item.Material, item.Detail);
 }
 
 bool ShareACall(const MeshPass::Item& a, const MeshPass::Item& b) {
     if (a.Material != b.Material) return false;
-    return a.Section->Loose ? b.Section->Loose : a.Section == b.Section && a.Detail == b.Detail;
+    return IsGathered(a) ? IsGathered(b) : a.Section == b.Section && a.Detail == b.Detail;
 }
 
 float LargestScale(const glm::mat3x4& rows) {
@@ -43,7 +50,7 @@ float LargestScale(const glm::mat3x4& rows) {
 
 } // namespace
 
-MeshPass::MeshPass() : looseMesh(MakeMesh()) {
+MeshPass::MeshPass() : gatheredMesh(MakeMesh()) {
     constexpr std::string_view DEFINES[SHADER_COUNT] = {
         "#define CASTER\n",
         "#define UNLIT\n",
@@ -128,7 +135,7 @@ void MeshPass::Draw(std::span<Item> chosen, Mode mode) {
         const bool castsCoarsely = item.CastsShadow && counts[Section::COARSE] < counts[item.Detail];
         program->Set("grain", Vec4(castsCoarsely ? std::min(item.Section->Grain * LEEWAY_OF_GRAIN, MOST_LEEWAY) : 0));
         const auto batch = chosen.subspan(first, end - first);
-        item.Section->Loose ? DrawLoose(batch) : DrawInstances(batch, first);
+        IsGathered(item) ? DrawGathered(batch) : DrawInstances(batch, first);
     }
 }
 
@@ -188,10 +195,10 @@ void MeshPass::DrawInstances(std::span<const Item> batch, size_t firstInstance) 
     Gl::DrawTriangles(0, item.Section->Triangles[item.Detail], static_cast<int>(batch.size()));
 }
 
-void MeshPass::DrawLoose(std::span<const Item> batch) {
+void MeshPass::DrawGathered(std::span<const Item> batch) {
     for (const Item& item : batch) Gather(item, item.FirstPose);
     const int triangles = static_cast<int>(indices.size() / 3);
-    Upload(looseMesh);
+    Upload(gatheredMesh);
     glVertexAttrib1f(FIRST_POSE_ATTRIBUTE, 0);
     Gl::DrawTriangles(0, triangles);
 }

@@ -57,7 +57,7 @@ private:
     void Gather(const Item& item, int poseOffset);
     void Upload(GpuMesh& mesh);
     void DrawInstances(std::span<const Item> batch, size_t firstInstance);
-    void DrawLoose(std::span<const Item> batch);
+    void DrawGathered(std::span<const Item> batch);
 
     std::vector<Program> programs;
     std::vector<Item> items;
@@ -67,7 +67,7 @@ private:
     std::vector<float> instances;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    GpuMesh looseMesh;
+    GpuMesh gatheredMesh;
     GlObject instanceBuffer{GlObject::Kind::Buffer};
     GlObject poseTexture;
     int poseRows = 0;

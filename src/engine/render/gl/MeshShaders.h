@@ -80,7 +80,7 @@ void main() {
     sunlit.rgb = mix(albedo * toDisplay(ambient + direct) + rim, horizon, haze);
 #ifdef SHADOWED
     // Where the light grazes, its wrap is kept in the shade too, or the shadow's edge would show every facet.
-    float kept = mix(0.75, 0.0, smoothstep(-0.1, 0.45, facing));
+    float kept = mix(0.75, 0.2, smoothstep(-0.1, 0.45, facing));
     shaded = mix(albedo * toDisplay(ambient + direct * kept) + rim * 0.7, horizon, haze);
     // What casts the shadow of a fine mesh is mostly its coarse one, which pokes through it here and there.
     float leeway = grain.x * length(x.xyz);
