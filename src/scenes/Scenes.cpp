@@ -3,8 +3,10 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/MainScene.h"
 #include "scenes/opening/OpeningScenes.h"
+#include "scenes/services/ServiceObjects.h"
 
 void RegisterScenes(bool isDevBuild) {
+    RegisterServiceTemplates();
     RegisterWorldTemplates();
     RegisterInterfaceTemplates();
 

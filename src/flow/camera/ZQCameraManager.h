@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
 
     // Fixed poses
 
-    void MoveTo_Pos_Static(Node* target);
+    void MoveTo_Pos_Static(Node* target, std::function<void(bool)> onArrival = {});
     void MoveTo_Pos_Piano() { MoveTo_Pos_Static(CameraPos_Piano); }
     void MoveTo_Pos_Intro() { MoveTo_Pos_Static(CameraPos_Intro); }
     /// Shows the penguin's lobby on arrival.

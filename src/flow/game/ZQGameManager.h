@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ public:
     void ShowAchievement(std::function<void()> callback = {});
     void SaveToPlatformCloud();
     void RestorePlatformDataFromCloud();
+    /// Replaces the save with these bytes and returns to the title. Unreadable ones change nothing.
+    void RestoreFrom(std::span<const uint8_t> bytes);
 
     // Single values of the save record
 
@@ -158,9 +161,11 @@ private:
     void SetResourceNumber(Enum_ResourceType resource, double amount);
     /// Credits a positive amount and shows it as a floating label.
     bool Earn(Enum_ResourceType resource, double amount);
-    void DropFruit(Vec3 screenPosition);
+    /// Above the tapped point of the garden, or else from the tree.
+    void DropFruit(std::optional<Vec3> screenPosition);
 
-    bool TakeResourceReward(Enum_RewardType type, double value);
+    /// `amount` is what the reward's `value` comes to. False for a kind that the wallet does not hold.
+    bool TakeAmountReward(Enum_RewardType type, double value, double amount);
     bool TakeFriendReward(int id);
     void OnCreateSequenceEnd();
     /// Creates the friend that the stork is still carrying, if there is one.
@@ -168,13 +173,13 @@ private:
 
     void StartManagers();
     void AskPlatformForOffers();
+    /// Records the time, checks the device's clock and offers the pay for the absence.
     void SettleTimeAway();
-    void RestoreFrom(std::span<const uint8_t> bytes);
 
     std::array<double, ToInt(Enum_ResourceType::Max)> lifeNumber{};
     /// Granted, but not yet in the garden and so not yet in any save.
     const TableHeader_FriendsInfo* friendInFlight = nullptr;
     Handle<IGUnit> deliveredFriend;
-    /// The game was entered before the trusted time was known.
+    /// The game was entered or resumed before the trusted time was known.
     bool isTimeAwayUnsettled = false;
 };

@@ -1,0 +1,101 @@
+#include "flow/scenes/ZQTitleScene.h"
+
+#include "data/common/PathBinder.h"
+#include "data/save/UserSerializationData.h"
+#include "data/tables/TableDataManager.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "flow/game/Notices.h"
+#include "flow/scenes/LastingObjects.h"
+#include "services/facade/APIManager.h"
+#include "services/server/NetworkManager.h"
+#include "ui/main/controls/UI_FadeInOut.h"
+#include "world/effects/PeriodicShake.h"
+#include "world/sound/ZQKilnSoundPlayer.h"
+
+namespace {
+
+constexpr float POLL_SECONDS = 0.1f;
+
+const QPSerializationData& Save() {
+    return UserSerializationData::Instance->GetSerializationData();
+}
+
+} // namespace
+
+void ZQTitleScene::OnAwake() {
+    LastingObjects::CreateAll();
+    hasTables = TableDataManager::Load(PathBinder::TableDataPath());
+    if (!hasTables) {
+        Log::Error("Failed to TableDataManager.Load()");
+        StartRoutine(ReportDataError());
+        return;
+    }
+    LocalLanguageManager::SelectCode = Save().UserInfo.SelectCountryCode;
+    if (!NetworkManager::Instance) return Log::Warning("!! NetworkManager is null !!");
+    StartRoutine(NetworkManager::ServerLoginLoop([this] { OnServerLogin(); }));
+}
+
+void ZQTitleScene::OnStart() {
+    Title->DoShow();
+    Curtain->DoShow();
+    // An earlier load may have succeeded before a patch broke the tables, so only this scene's own counts.
+    if (!hasTables) return;
+    StartRoutine(PlayTitleSequence());
+    CheckLocalTime();
+}
+
+Routine ZQTitleScene::ReportDataError() {
+    co_await NextFrame();
+    LocalLanguageManager::SelectCode = Save().UserInfo.SelectCountryCode;
+    Notices::ShowDataError();
+}
+
+Routine ZQTitleScene::PlayTitleSequence() {
+    ZQKilnSoundPlayer::Instance->PlayTitleBGM();
+    Curtain->DoFadeOut(CurtainFadeInTime);
+    co_await Seconds(TitleFadeWaitTime);
+    Title->DoFadeOut(TitleFadeOutTime);
+    co_await Seconds(TitleFadeOutTime + 1);
+
+    CameraShake->PlayShake();
+    TouchToStart->SetActive(true);
+    AnyKeyInput = false;
+    while (!AnyKeyInput) co_await Seconds(POLL_SECONDS);
+
+    Curtain->Owner().SetActive(true);
+    Curtain->DoFadeIn(CurtainFadeOutTime, [] {
+        ZQKilnSoundPlayer::Instance->StopTitleBGM();
+        Scenes::Load("MainScene");
+    });
+}
+
+void ZQTitleScene::OnClickScreen() {
+    AnyKeyInput = true;
+    TouchToStart->SetActive(false);
+}
+
+void ZQTitleScene::OnQuitApp() {
+    Notices::AskToQuit("[929292]", Engine::Quit);
+}
+
+void ZQTitleScene::QuitApp() {
+    Engine::Quit();
+}
+
+void ZQTitleScene::OnServerLogin() {
+    Notices::ApplyServerLogin();
+}
+
+void ZQTitleScene::CheckLocalTime() {
+    if (APIManager::Instance) Notices::CheckDeviceClock(APIManager::Instance->GetServerTime());
+}
+
+Routine ZQTitleScene::AdConsent() {
+    const UserAccountInfo& account = Save().UserAccountInfo;
+    for (float waited = 0; account.InEEA == 0 && waited < WaitTimeEEALocationRequest; waited += POLL_SECONDS) {
+        co_await Seconds(POLL_SECONDS);
+    }
+    Log::Info("Ad consent: {}", account.AdConsentStatus);
+}

@@ -1,0 +1,96 @@
+#include "scenes/opening/OpeningScenes.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Model.h"
+#include "engine/render/Sky.h"
+#include "flow/input/GoBackListener.h"
+#include "flow/scenes/ZQCIScene.h"
+#include "flow/scenes/ZQLoginScene.h"
+#include "flow/scenes/ZQTitleScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/services/ServiceObjects.h"
+#include "services/server/NetworkManager.h"
+#include "ui/main/controls/UI_FadeInOut.h"
+#include "world/effects/PeriodicShake.h"
+
+namespace {
+
+/// The game's name on a cream page. It needs no table, since the first two scenes may have none.
+Piece AddNamePage(Node& root) {
+    const Piece page = Canvas::AddTo(root.AddChild("Page"), 0);
+    Kit::Image(page, At::Fill(), "shape_solid").Tint(Theme::CREAM);
+    Kit::Text(page, At::Center(0, 40, 1200, 240), Style::TITLE.Sized(160).In(Theme::LEAF)).Text("Skyvine");
+    return page;
+}
+
+/// The island with a full-grown tree; gives the camera.
+Node& AddTitleView(Node& view) {
+    view.AddChild("Sky").Add<Sky>();
+    Node& sun = view.AddChild("Sun");
+    sun.SetLocalRotation(Euler(45, 20, 0));
+    sun.Add<Light>();
+    for (const char* model : {"Island", "Sea", "Clouds", "Tree20"}) Models::Attach(model, view.AddChild(model));
+
+    Node& camera = view.AddChild("TitleCamera");
+    camera.Add<Camera>();
+    if (const Node* pose = view.Find("CameraPos_Title")) {
+        camera.SetPosition(pose->Position());
+        camera.SetRotation(pose->Rotation());
+    }
+    return camera;
+}
+
+PeriodicShake& AddSway(Node& camera) {
+    auto& shake = camera.Add<PeriodicShake>();
+    shake.target = camera;
+    shake.duration = 6000;
+    shake.speed = 2400;
+    shake.magnitude = 0.5f;
+    return shake;
+}
+
+void AddTitleLayer(Piece layer, ZQTitleScene& title) {
+    Kit::Group(layer, "TitleScreen").OnClick(title, &ZQTitleScene::OnClickScreen);
+
+    const Piece name = Kit::Group(layer, "Title");
+    Kit::Text(name, At::Top(0, 160, 1200, 240), Style::BANNER.Sized(176)).Text("Skyvine");
+    title.Title = name.Add<UI_FadeInOut>();
+
+    const Piece prompt = Kit::Text(layer, At::Bottom(0, 120, 900, 88), Style::BANNER).Key("touch_to_start");
+    title.TouchToStart = Kit::Breathe(prompt).Named("TouchToStart").Hidden();
+
+    const Piece curtain = Kit::Group(layer, "Curtain");
+    Kit::Image(curtain, At::Fill(), "shape_solid").Tint(Theme::CREAM);
+    title.Curtain = curtain.Add<UI_FadeInOut>();
+}
+
+} // namespace
+
+void BuildSplashScene(Node& root) {
+    root.AddChild("CIScene").Add<ZQCIScene>();
+    AddNamePage(root);
+}
+
+void BuildLoginScene(Node& root) {
+    auto& network = root.AddChild("NetworkManager").Add<NetworkManager>();
+    auto& login = root.AddChild("LoginScene").Add<ZQLoginScene>();
+
+    const Piece page = AddNamePage(root);
+    network.MessageLable = login.progressLabel = Kit::Text(page, At::BottomBand(64, 48, 64, 64), Style::NOTE);
+    network.ServiceGroup = Kit::Text(page, At::TopRight(32, 24, 320, 40), Style::NOTE);
+    login.ConsentPanel = BuildConsentPanel(page.Owner());
+}
+
+void BuildTitleScene(Node& root) {
+    // The popups wake first, since a login that is already done is answered at once.
+    BuildPopups(root.AddChild("Popups"));
+    Node& controller = root.AddChild("TitleScene");
+    auto& title = controller.Add<ZQTitleScene>();
+    title.CurtainFadeOutTime = 0.6f;
+    controller.Add<GoBackListener>().OnGoBack = std::bind_front(&ZQTitleScene::OnQuitApp, Handle(&title));
+
+    title.CameraShake = AddSway(AddTitleView(root.AddChild("View")));
+    AddTitleLayer(Canvas::AddTo(root.AddChild("TitleLayer"), 0), title);
+}
