@@ -5,6 +5,8 @@
 
 #include "app/FolderLock.h"
 
+class DesktopPlatform;
+
 /// One run of the game on one data folder, the same for the real window and for scripted play. Whoever makes it
 /// drives the engine's frames; destroying it closes the game as a phone does, with a pause notice first.
 class Application {
@@ -22,4 +24,5 @@ public:
 
 private:
     FolderLock lock;
+    std::unique_ptr<DesktopPlatform> platform;
 };

@@ -11,19 +11,18 @@
 
 int main(int argc, char** argv) try {
     Application::Options options{.DataFolder = Settings::DefaultDataFolder()};
-    std::filesystem::path settingsFile;
+    std::vector<std::filesystem::path> settingsFiles;
 
     CLI::App commandLine("Skyvine: a small garden around a growing tree.", "skyvine");
     commandLine.add_option("--data", options.DataFolder, "The folder of the player's data")->capture_default_str();
-    commandLine.add_option("--settings", settingsFile, "A JSON file that overrides the build's settings")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    commandLine.add_option("--settings", settingsFiles, "JSON files that override the build's settings, in order");
     commandLine.add_flag("--dev", options.Development, "Turn on the developer tools");
     commandLine.set_version_flag("--version", "Skyvine " SKYVINE_VERSION);
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
     CLI11_PARSE(commandLine, argc, argv);
 
-    if (!settingsFile.empty()) Settings::Load(settingsFile);
+    for (const std::filesystem::path& file : settingsFiles) Settings::Load(file);
     if (!options.Development) Log::SetPrintedLevel(Log::Level::Warning);
     Random::Seed(std::random_device()());
 

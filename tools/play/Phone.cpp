@@ -1,7 +1,12 @@
 #include "play/Phone.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Random.h"
+#include "engine/net/Reachability.h"
+#include "services/LocalServices.h"
+#include "services/ServiceSettings.h"
+#include "services/SettleExchanges.h"
 
 namespace {
 
@@ -12,15 +17,29 @@ int Frames(double seconds) {
     return Truncate(std::round(seconds / Phone::FRAME));
 }
 
+/// Starts them and points the game at them. They tell the true simulated time.
+std::unique_ptr<LocalServices> StartServers(const std::filesystem::path& dataFolder, const SimulatedClock& clock) {
+    auto servers = std::make_unique<LocalServices>(LocalServices::Options{
+        .Folder = dataFolder / "services",
+        .Tables = Folders::Shipped / "tables",
+        .UtcNow = [&clock] { return clock.TrueUtcNow(); },
+    });
+    servers->Configure(ServiceSettings::Current);
+    return servers;
+}
+
 } // namespace
 
 Phone::Phone(const Options& options)
     : clock(options.Start),
+      servers(StartServers(options.DataFolder, clock)),
       display({.Title = "Skyvine", .Size = options.Size, .Offscreen = true}),
       application({.DataFolder = options.DataFolder, .Development = options.Development, .Scripted = true}) {
     Random::Seed(options.Seed);
     SetNetwork(!options.Offline);
 }
+
+Phone::~Phone() = default;
 
 void Phone::RunFrame(bool draw) {
     clock.Advance(FRAME);
@@ -30,6 +49,7 @@ void Phone::RunFrame(bool draw) {
     } else {
         Engine::Step(FRAME);
     }
+    SettleExchanges();
 }
 
 void Phone::Wait(double seconds) {
@@ -100,7 +120,9 @@ void Phone::GoAway(double seconds) {
     RunFrame();
 }
 
-void Phone::SetNetwork(bool) {}
+void Phone::SetNetwork(bool connected) {
+    Reachability::SetDisconnected(!connected);
+}
 
 std::optional<Image> Phone::TakeShot() {
     if (!display.Open()) return std::nullopt;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "app/Application.h"
 #include "engine/Display.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+
+class LocalServices;
 
 /// The real game on a simulated phone: a clock of 60 frames a second, fingers, keys, and a screen that is drawn only
 /// when asked. Places are fractions of the window from its top left.
@@ -23,6 +26,7 @@ public:
     };
 
     explicit Phone(const Options& options);
+    ~Phone();
 
     /// Once the game has quit, only the clock goes on.
     void RunFrame(bool draw = false);
@@ -50,6 +54,7 @@ public:
 
 private:
     SimulatedClock clock;
+    std::unique_ptr<LocalServices> servers;
     Display display;
     Application application;
 };

@@ -78,7 +78,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--size", size, "The window, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
     commandLine.add_option("--seed", options.Seed, "Seeds every random draw");
     commandLine.add_option("--time", time, "When the run begins, as 2026-03-05T12:00:00Z");
-    commandLine.add_flag("--offline", options.Offline, "Start without the local servers");
+    commandLine.add_flag("--offline", options.Offline, "Start with the network off");
     commandLine.add_flag("--dev", options.Development, "Turn on the developer tools");
     commandLine.add_flag("--quiet", quiet, "Log only warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);

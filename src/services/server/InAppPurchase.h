@@ -32,7 +32,7 @@ public:
 
     private:
         bool HasReceipt() const { return !Receipt.empty() && !Signature.empty(); }
-        void Fail(const ErrorCallback& onError, const std::string& error);
+        void GiveUp(const ErrorCallback& onError, const std::string& error);
     };
 
     /// Ignored while a purchase runs.

@@ -12,7 +12,6 @@
 #include "services/server/ServiceGroupString.h"
 
 class Label;
-struct RequestPacket;
 struct ResponsePacket;
 struct VersionAck;
 
@@ -26,6 +25,8 @@ public:
         const Ack& Answer() const {
             return static_cast<const Ack&>(*Response);
         }
+
+        void Fail(ErrCode code, std::string text);
 
         ErrCode ErrorCode = ErrCode::Invalid;
         /// The last answer that could be read.
@@ -80,11 +81,9 @@ public:
     static Routine InAppPurchaseComplete(Enum_StoreType store, std::string receipt, std::string signature,
                                          Caller& caller);
 
-    /// One exchange, which never looks at the answer's `Result`. The request is read before this returns.
-    template <class Ack>
-    static Routine SendPacket(std::string url, RequestPacket& request, Caller& caller) {
-        return Exchange(std::move(url), Encode(request), std::make_shared<Ack>(), caller);
-    }
+    /// One exchange, which never looks at the answer's `Result`. Defined in SendPacket.h.
+    template <class Ack, class Request>
+    static Routine SendPacket(std::string url, Request request, Caller& caller);
 
     Handle<Label> ServiceGroup;
     /// Shows the login's progress; may be absent.
@@ -93,8 +92,6 @@ public:
     void OnAwake() override;
 
 private:
-    static std::string Encode(RequestPacket& request);
-    static Routine Exchange(std::string url, std::string body, std::shared_ptr<ResponsePacket> answer, Caller& caller);
     static std::string GameServerUrl(const char* operation);
 
     static Routine RequestServiceGroup(Caller& caller);

@@ -1,0 +1,96 @@
+// The login scene's chain: service group, version, table patch, text patch, scene change.
+
+#include <charconv>
+
+#include "data/common/PathBinder.h"
+#include "data/tables/Packer.h"
+#include "engine/core/Log.h"
+#include "engine/widgets/Label.h"
+#include "services/server/SendPacket.h"
+
+namespace {
+
+/// The file name in the address, without its extension, as a number.
+std::optional<int> PackVersion(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    const std::string name = std::filesystem::path(url).stem().string();
+    int version = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), version);
+    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    return version;
+}
+
+} // namespace
+
+void NetworkManager::SendLogin(Routine sceneChange) {
+    sceneChangeRoutine = std::move(sceneChange);
+    StartRoutine(RunLoginChain());
+}
+
+void NetworkManager::SetLog(const std::string& text) {
+    if (MessageLable) MessageLable->SetText(text);
+    Log::Info("{}", text);
+}
+
+void NetworkManager::ChangeScene() {
+    SetLog("Called NetworkManager ChangeScene....");
+    StartRoutine(std::move(sceneChangeRoutine));
+}
+
+Routine NetworkManager::RunLoginChain() {
+    Caller caller;
+    co_await RequestServiceGroup(caller);
+    SetLog("Checking service group...");
+    if (caller.ErrorCode == ErrCode::ErrNone) {
+        if (ServiceGroup) ServiceGroup->SetText(EnumName(ServiceGroupType));
+        co_await RequestVersion(caller);
+        SetLog("Checking version...");
+    }
+    if (caller.ErrorCode == ErrCode::ErrNone) {
+        co_await PatchTables(caller.Answer<VersionAck>());
+        co_await PatchTexts(caller.Answer<VersionAck>().LocalizeUrl);
+    } else {
+        SetLog(caller.ErrorText);
+    }
+    ChangeScene();
+}
+
+Routine NetworkManager::PatchTables(VersionAck version) {
+    if (Revision() >= version.Revision) return {};
+    return FetchPack(version.DataUrl, "Checking data...", [this, version](const std::string& pack) {
+        Packer::UnpackToDevice(AsBytes(pack), PathBinder::TableDataPath(), version.EncryptionKey);
+        SetRevision(version.Revision);
+    });
+}
+
+Routine NetworkManager::PatchTexts(std::string url) {
+    if (url.empty()) return {};
+    const std::optional<int> version = PackVersion(url);
+    if (!version) {
+        Log::Warning("The text pack is skipped: its name is no number");
+        return {};
+    }
+    Log::Info("Ack LocalizeVersion: {}", *version);
+    if (LocalizeVersion() >= *version) return {};
+    return FetchPack(url, "Check localization data...", [this, version](const std::string& pack) {
+        Packer::UnpackZipToDevice(AsBytes(pack), PathBinder::TableDataPath());
+        SetLocalizeVersion(*version);
+    });
+}
+
+Routine NetworkManager::FetchPack(std::string url, std::string message, std::function<void(const std::string&)> apply) {
+    HttpRequest download = HttpRequest::Download(url, SERVER_TIMEOUT_SECONDS);
+    while (!download.IsDone()) co_await NextFrame();
+    SetLog(message);
+    if (download.Failed()) co_return SetLog(download.Error());
+
+    Log::Info("Download size: {}", download.Body().size());
+    Log::Info("{}", PathBinder::TableDataPath().string());
+    if (download.Body().empty()) co_return;
+    try {
+        apply(download.Body());
+        SaveTableInfo();
+    } catch (const std::exception& failure) {
+        Log::Warning("The pack is skipped: {}", failure.what());
+    }
+}
