@@ -111,7 +111,7 @@ Field ReadMask(Fields& fields) {
 }
 
 Field ReadMask(const RecipeJson& value, Scope& scope) {
-    Fields fields(scope.Resolve(value), scope);
+    Fields fields(scope.Picked(value), scope);
     Field mask = ReadMask(fields);
     fields.RejectUnread();
     return mask;

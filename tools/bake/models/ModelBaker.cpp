@@ -91,7 +91,8 @@ SheetCell Portrait(std::string caption, Skins skins, const Extent& frame, glm::v
 }
 
 void AddPortraits(std::vector<SheetCell>& cells, const BuiltModel& model, const SheetRequest& request) {
-    constexpr glm::vec2 USUAL_VIEW(212, 16), WALKING_VIEW(245, 10);
+    constexpr glm::vec2 WALKING_VIEW(245, 10);
+    const glm::vec2 usualView(212 + model.FrontYaw, 16);
     constexpr std::pair<const char*, glm::vec2> OTHER_VIEWS[] = {
         {"from +z", {180, 4}}, {"from +x", {270, 4}}, {"from -z", {0, 14}}, {"from above", {150, 60}}};
     const std::string& name = model.Root.Name;
@@ -118,10 +119,10 @@ void AddPortraits(std::vector<SheetCell>& cells, const BuiltModel& model, const 
     }
     const std::string caption =
         fmt::format("{}  {}/{}  h {:.2f}", name, CountTriangles(fine), CountTriangles(coarse), frame.Max.y);
-    cells.push_back(Portrait(caption, shown, frame, USUAL_VIEW, request.CellSize));
+    cells.push_back(Portrait(caption, shown, frame, usualView, request.CellSize));
     if (!request.Views) return;
     for (const auto& [side, view] : OTHER_VIEWS) cells.push_back(Portrait(side, shown, frame, view, request.CellSize));
-    cells.push_back(Portrait("coarse", coarse, frame, USUAL_VIEW, request.CellSize));
+    cells.push_back(Portrait("coarse", coarse, frame, usualView, request.CellSize));
 }
 
 /// A marker's pose, or "x,y,z,yaw,pitch,distance".

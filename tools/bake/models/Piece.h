@@ -64,4 +64,5 @@ struct BuiltClip {
 struct BuiltModel {
     Piece Root;
     std::vector<BuiltClip> Clips;
+    float FrontYaw = 0; ///< The way it faces, which only contact sheets care about.
 };

@@ -113,7 +113,7 @@ std::vector<Sight> Look(const std::vector<Skin>& skins, const SheetCamera& camer
 }
 
 glm::vec3 Shade(const Sight& sight, glm::vec3 ray, glm::vec3 toSun, const SunShadows& shadows) {
-    constexpr float WRAP = 0.4f, RIM = 0.12f, HAZE_START = 45, HAZE_END = 320;
+    constexpr float WRAP = 0.4f, RIM = 0.12f, HAZE_START = 110, HAZE_END = 400;
     if (!sight.Seen) return glm::mix(HORIZON, ZENITH, glm::smoothstep(0.0f, 0.5f, ray.y));
     const SurfacePoint point = sight.Seen->Fine.PointIn(sight.Triangle, sight.Weights);
     glm::vec3 colour = LinearColour(point.Colour);

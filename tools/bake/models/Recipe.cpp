@@ -116,8 +116,9 @@ BuiltModel Recipe::Build() const {
         scope.Define(Take(root, "with"));
         const RecipeJson parts = Take(root, "parts"), clips = Take(root, "clips", RecipeJson::object());
         const RecipeJson chunks = Take(root, "chunks"), ambient = Take(root, "ambient", RecipeJson::object());
+        const float frontYaw = scope.Number(Take(root, "front", 0));
 
-        BuiltModel model{BuildPieces(root, parts, scope), {}};
+        BuiltModel model{BuildPieces(root, parts, scope), {}, frontYaw};
         model.Root.Name = Name;
         BakeOcclusion(model.Root, Fields(ambient, scope));
         if (!chunks.is_null()) SplitIntoChunks(model.Root, Fields(chunks, scope));

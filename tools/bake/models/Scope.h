@@ -26,6 +26,8 @@ public:
     const RecipeJson* Find(std::string_view name) const;
     /// The value that a name stands for; anything else as it is.
     const RecipeJson& Resolve(const RecipeJson& value) const;
+    /// The same, and for {"pick": [...]} one of its choices.
+    const RecipeJson& Picked(const RecipeJson& value);
 
     /// Uniform in [0, 1).
     float Chance();
@@ -41,7 +43,6 @@ public:
 
 private:
     RecipeJson Evaluated(const RecipeJson& value);
-    const RecipeJson& Picked(const RecipeJson& value);
 
     const Scope* outer = nullptr;
     std::vector<std::pair<std::string, RecipeJson>> values;
