@@ -4,16 +4,23 @@
 #include <span>
 
 #include "data/tables/TableEnums.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "flow/stages/SubSystemManager.h"
 #include "ui/main/UIMode.h"
 
 class IGSkyvine;
 class IGUnit;
+class ShopPanel;
+class SkyvinePanel;
+class StatPanel;
 class TechBase;
+class TreasureStatPanel;
+class UnitStatPanel;
 struct TableHeader_SkillInfo;
 
-/// The layer of detail panels beside the garden. Follows its own mode and routes the world's calls to its panels.
+/// The layer of detail panels beside the garden. Follows its own mode and routes the world's calls to its panels. It
+/// fades the widget on its node; a panel that is not set is passed over.
 class UI3D_All : public Component {
 public:
     static inline Handle<UI3D_All> Instance;
@@ -21,27 +28,44 @@ public:
     /// False when the mode did not change.
     bool SetUIMode(eUIMode mode);
     bool SetUIMode(SubSystemManager::eSubSystem type);
+    eUIMode GetUIMode() const { return NowMode; }
     /// Whether a hold may open a unit's description.
     bool CanOpenDescUI() const;
     /// Closes the open panel with a click.
     void SetCancelCommand();
-    /// Shifts the layer sideways to suit the screen's aspect.
+    /// Shifts the layer to the left, the further the narrower the screen is.
     void SetPositionByCurrentResRatio();
 
     /// Binds the tree panel to the tree, which a new player lacks, and builds the shop's pages.
     void InitSkyvine(IGSkyvine* skyvine);
     void RefreshSkillView();
     void RefreshSkillView(const TableHeader_SkillInfo* info);
+    /// The callback runs when the panel lets go of the unit.
     void SetLookAroundUnit(IGUnit* unit, std::function<void()> onCloseCallback);
+    void ReleaseLookAroundUnit();
     void SetTreasureUnit(IGUnit* unit, std::function<void()> onCloseCallback);
+    void ReleaseTreasureUnit();
 
     /// Redraws the shop items that cost this resource.
     void CheckRefreshShopItems(Enum_ResourceType type);
+    void ForceRefreshShopItems();
     /// Redraws the shop items of these techs.
     void RefreshShopItems(std::span<TechBase* const> techs);
     /// Presses every opened plant's level-up button, `count` rounds over.
     void UpgradePlant(int count);
 
+    /// For the developers' test button.
+    Routine UpgradeLevelcapAll();
+
+    Handle<SkyvinePanel> UI_SkyvinePanel;
+    Handle<StatPanel> UI_StatPanel;
+    Handle<UnitStatPanel> UI_UnitStatPanel;
+    Handle<ShopPanel> UI_ShopPanel;
+    Handle<TreasureStatPanel> UI_TreasurePanel;
     eUIMode NowMode = eUIMode::AllHide;
     eUIMode PrevMode = eUIMode::AllHide;
+    Vec3 OriginalPosLocal{0};
+
+    void OnAwake() override;
+    void OnStart() override { SetUIMode(eUIMode::Clicker); }
 };

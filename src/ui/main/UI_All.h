@@ -5,12 +5,21 @@
 #include "ui/main/UIMode.h"
 
 class MainMenuUI;
+class PenguinUIController;
+class ScreenCapture;
+class TapAndTick;
+class UI_BuffStatus;
+class UI_FadeInOut;
+class UI_HUD;
+class ZQUI_TopStatus;
 
-/// The screen layer, drawn over the 3D view. Hands each change of mode to its parts and hides itself when idle.
+/// The screen layer, drawn over the 3D view. Hands each change of mode to its parts and hides itself when idle. It
+/// fades the widget on its node; a part that is not set is passed over.
 class UI_All : public Component {
 public:
     static inline Handle<UI_All> Instance;
 
+    /// The hidden modes only fade the layer out: its parts are not told.
     void SetUIMode(eUIMode mode);
     /// Switches to the stage's mode.
     void SetUIMode(SubSystemManager::eSubSystem type);
@@ -24,8 +33,24 @@ public:
     void SetCancelCommand();
     /// Whether a hold may open a unit's description.
     bool CanOpenDescUI() const;
+    /// Seconds since the last change of mode or press on the garden.
+    float GetHideWaitDeltaTime() const;
 
+    Handle<ZQUI_TopStatus> UI_TopStatus;
+    Handle<::UI_BuffStatus> UI_BuffStatus;
     Handle<MainMenuUI> UI_MainMenu;
+    Handle<PenguinUIController> UI_Penguin;
+    Handle<::UI_HUD> UI_HUD;
+    Handle<UI_FadeInOut> UI_Curtain;
+    Handle<TapAndTick> UI_TapAndTick;
+    Handle<ScreenCapture> UI_ScreenCapture;
+    float CurtainFadeTime = 1;
+    float AutoHideWaitTime = 5;
+    double LastProcessTime = 0;
     eUIMode NowMode = eUIMode::Max;
     eUIMode PrevMode = eUIMode::Max;
+
+    void OnAwake() override { Instance = this; }
+    void OnStart() override { SetUIMode(eUIMode::AllHide); }
+    void OnFixedStep() override;
 };

@@ -6,6 +6,11 @@
 #include "data/tables/TableEnums.h"
 #include "engine/scene/Component.h"
 
+class PopupCommon;
+class PopupPanels;
+class PopupToast;
+class TweenPlayer;
+
 /// Dialogs, toasts, panel popups and the busy indicator. Takes finished texts; dialogs and toasts wait their turn.
 class UI_Popup : public Component {
 public:
@@ -28,4 +33,22 @@ public:
     void ShowOfflineReward(Enum_UserPropertyType rewardType, double rewardValue, std::function<void(double)> callback);
     void ShowCoupon(bool isShow);
     void SetCouponError(const std::string& errCode);
+
+    Handle<PopupCommon> UI_PopupCommon;
+    Handle<PopupToast> UI_PopupToast;
+    Handle<PopupPanels> UI_PopupPanel;
+    /// Its node is the busy indicator.
+    Handle<TweenPlayer> UI_ProgressIndicator;
+    /// Unscaled; longer than a request to the server may take.
+    float ProgressTimeoutSeconds = 20;
+
+    void OnAwake() override { Instance = this; }
+    void OnStart() override;
+    void OnFixedStep() override;
+
+private:
+    /// Toasts show only over the garden's plain view, and not before the day's attendance has had its turn.
+    bool IsReadyForToasts() const;
+
+    double progressStartTime = 0;
 };

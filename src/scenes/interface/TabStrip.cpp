@@ -1,0 +1,3 @@
+#include "scenes/interface/ScreenLayer.h"
+
+void BuildTabStrip(Piece) {}
