@@ -26,7 +26,7 @@ public:
     std::string UniqueBehaviorMethodName;
 
 protected:
-    virtual Routine PlayUniqueBehavior() { return {}; }
+    virtual Routine PlayUniqueBehavior() = 0;
     /// On the device's local clock.
     DateTime DrawNextCheckTime() const;
 };

@@ -12,6 +12,9 @@ class EffectManager : public Component {
 public:
     static inline Handle<EffectManager> Instance;
 
+    /// The scale at which a burst has its usual size on screen.
+    static float ScaleForCamera();
+
     /// Only red, yellow, green and starlight have a burst.
     void Play_ResEff(Enum_ResourceType resType, Vec3 position, float scale);
     /// Only grass, water, ice and sand have a puff.

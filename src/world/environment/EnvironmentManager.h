@@ -69,7 +69,6 @@ public:
 
 protected:
     void OnAwake() override;
-    void OnStart() override;
     void OnLateFrame() override { CheckDayAndNight(false); }
 
 private:

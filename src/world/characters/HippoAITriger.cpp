@@ -1,0 +1,51 @@
+#include "world/characters/HippoAITriger.h"
+
+#include "engine/core/Time.h"
+#include "world/characters/ZQCharacter.h"
+#include "world/environment/EnvironmentManager.h"
+
+void HippoAITriger::OnStart() {
+    rootCharacter = Owner().Get<ZQCharacter>();
+    DefaultPosY = Owner().Position().y;
+    // The opposite, so that the first frame starts whatever suits the hour.
+    IsPrevDataTime = !EnvironmentManager::Instance->IsDayTime();
+}
+
+void HippoAITriger::OnFrame() {
+    const bool isDay = EnvironmentManager::Instance->IsDayTime();
+    if (!rootCharacter || isDay == IsPrevDataTime) return;
+    IsPrevDataTime = isDay;
+    StartRoutine(PlayUniqueBehavior());
+}
+
+Routine HippoAITriger::PlayUniqueBehavior() {
+    return EnvironmentManager::Instance->IsDayTime() ? Dive() : GoOutside();
+}
+
+Routine HippoAITriger::Dive() {
+    rootCharacter->IsUniqueBehavior = true;
+    co_await Seconds(0.1f);
+    rootCharacter->SetIsFreeze(true);
+    co_await Seconds(0.2f);
+
+    co_await Glide(Position(), -UP);
+    rootCharacter->SetAnimationMove(false);
+}
+
+Routine HippoAITriger::GoOutside() {
+    const Vec3 start = Position();
+    rootCharacter->SetAnimationMove(true);
+    co_await Seconds(0.2f);
+
+    co_await Glide(start, UP);
+    rootCharacter->SetIsFreeze(false);
+    rootCharacter->IsUniqueBehavior = false;
+}
+
+Routine HippoAITriger::Glide(Vec3 start, Vec3 direction) {
+    for (float depth = divingDepth * Time::Delta(); depth < divingDepth; depth += divingDepth * Time::Delta()) {
+        Owner().SetPosition(start + direction * depth);
+        co_await NextFrame();
+    }
+    Owner().SetPosition(start + direction * divingDepth);
+}
