@@ -11,6 +11,8 @@ namespace {
 
 const Vec3 POP_FORCE{0, 300, 0};
 constexpr int DROPS_PER_BOX = 3;
+/// Keeps the boxes the same size on screen as the tree grows and the camera draws back.
+constexpr float SIZE_PER_ZOOM = 0.06f;
 
 Routine ShowAfter(Handle<ResGiftBox> box, float delay) {
     if (delay > 0) co_await Seconds(delay);
@@ -64,6 +66,7 @@ void GifBoxManager::GenerateResourceGiftBox(Enum_ResourceType type, double value
     const IGSkyvine* tree = ZQGameManager::Instance ? ZQGameManager::Instance->Skyvine.Get() : nullptr;
     const Handle<ResGiftBox> box = Pop();
     box->Reset(ResGiftBoxLifeTime, tree ? tree->GetBoxDropPos() : Owner().Position(), type, value, std::move(action));
+    if (tree) box->Owner().SetLocalScale(tree->GetZoomValue_BySVGrade() * SIZE_PER_ZOOM);
     StartRoutine(ShowAfter(box, delay));
 }
 

@@ -33,6 +33,5 @@ void LV0_RQChanger::OnFrame() {
 }
 
 void ZQBGSpace::SetRatio(float orthographicSize) {
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    Owner().SetLocalScale({2 * orthographicSize * aspect, 2 * orthographicSize, 1});
+    Owner().SetLocalScale({2 * orthographicSize * Screen::Aspect(), 2 * orthographicSize, 1});
 }

@@ -4,7 +4,7 @@
 
 #include "engine/render/Light.h"
 #include "flow/game/ZQGameManager.h"
-#include "flow/tutorial/IntroSequence.h"
+#include "flow/tutorial/Intro_Environment.h"
 #include "ui/main/UI_All.h"
 #include "world/environment/BGManager.h"
 #include "world/environment/MaterialManager.h"

@@ -53,6 +53,8 @@ public:
 protected:
     /// The text whose key is `keyPattern` filled with `number`.
     static std::string LocalText(std::string_view keyPattern, int number);
+    /// Adds 1 to its entry in the unlock tree, and has the shop redraw what depends on that.
+    void AdvanceTech() const;
     /// Shows the resource's burst at the unit, at a size that suits the camera, with its sound.
     void PlayResourceGain(Enum_ResourceType type) const;
 

@@ -55,7 +55,6 @@ protected:
 private:
     template <class T>
     T* Place(const std::shared_ptr<IGUnitInfo>& info);
-    IGUnit* CreateTree(const std::shared_ptr<IGUnitInfo>& info);
     Routine PrepareSkyvine();
 
     Handle<Ground> groundPlane;

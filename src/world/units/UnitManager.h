@@ -67,7 +67,8 @@ private:
         std::shared_ptr<IGUnitInfo> Info;
     };
 
-    int Count(auto matches) const;
+    int Count(eUnitType unitType, auto matches) const;
+    void Remove(int index);
 
     OrderedMap<int, Entry> Units;
     OrderedMap<int, bool> UniqueIndexChecker;

@@ -1,0 +1,238 @@
+#include "world/units/UnitCreator.h"
+
+#include "data/common/IGConstValue.h"
+#include "data/tables/TableDataManager.h"
+#include "economy/production/CoefficientManager.h"
+#include "economy/tech/TechManager.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "flow/camera/ZQCameraManager.h"
+#include "flow/game/ZQGameManager.h"
+#include "ui/main/UI3D_All.h"
+#include "ui/main/UI_All.h"
+#include "ui/main/menu/MainMenuUI.h"
+#include "ui/main/popups/UI_Popup.h"
+#include "world/effects/ColorResUnitManager.h"
+#include "world/environment/Ground.h"
+#include "world/sound/ZQKilnSoundPlayer.h"
+#include "world/units/IGFlower.h"
+#include "world/units/IGFriends.h"
+#include "world/units/IGSkyvine.h"
+#include "world/units/IGTreasure.h"
+
+namespace {
+
+/// A record that stands where its row says.
+template <class Record>
+std::shared_ptr<Record> NewRecord(int uniqueIndex, eUnitType type, const auto& row, bool isOpenedFirstTime,
+                                  Quat rotation) {
+    auto info = std::make_shared<Record>();
+    info->SetInfo(uniqueIndex, row.ID, type, row.PreFabName, isOpenedFirstTime);
+    info->SetTransform({row.PosX, row.PosY, row.PosZ}, rotation);
+    return info;
+}
+
+std::shared_ptr<IGUnitInfo> NewTreeRecord(int uniqueIndex, const TableHeader_SkyvineInfo& row) {
+    auto info = NewRecord<IGUnitLevelupInfo>(uniqueIndex, eUnitType::Skyvine, row, false, NO_ROTATION);
+    info->SetUnitInfo_LevelUpObject(IGConstValue::StartRes, IGConstValue::Skyvine_AcqRes,
+                                    IGConstValue::Skyvine_ReqRes_Step, IGConstValue::AcqResScale_OnLevelUpCap,
+                                    IGConstValue::ReqResScale_OnLevelUp);
+    return info;
+}
+
+const TableHeader_SkyvineInfo* TreeRowOrNull() {
+    const auto* row = TableDataManager::GetValueOrNull<TableHeader_SkyvineInfo>(IGSkyvine::INDEX);
+    if (!row) Log::Error("SkyvineInfo is null!!");
+    return row;
+}
+
+void WireTree(IGSkyvine& tree) {
+    if (tree.Owner().Tag != IGSkyvine::TAG) return;
+    ZQGameManager::Instance->Skyvine = tree;
+    tree.OnRecreateResPool = [](int grade, float scale, bool isDayTime, bool isForce) {
+        ColorResUnitManager::Instance->ReCreatePool(grade, scale, isDayTime, isForce);
+    };
+    ZQCameraManager::Instance->Initialize_CallBack(&tree);
+}
+
+void PublishTree(const IGSkyvine& tree) {
+    CoefficientManager::TapBase = tree.GetCurrentRes();
+    if (UI_All::Instance && UI_All::Instance->UI_MainMenu) {
+        UI_All::Instance->UI_MainMenu->SetTestButtonSprite(tree.ModelGrade() - 1);
+    }
+}
+
+void RaiseToFirstLevel(IGSkyvine& tree) {
+    tree.UnitLevelupInfo->OnLevelUpCallBack();
+    if (UI3D_All::Instance) UI3D_All::Instance->InitSkyvine(&tree);
+}
+
+void ShowDataError() {
+    if (!UI_Popup::Instance) return;
+    UI_Popup::Instance->ShowPopup("[929292]Data Error!", "[929292]Require Update.", "OK",
+                                  [](Enum_PopUpReactionType) { Engine::Quit(); });
+}
+
+} // namespace
+
+void UnitCreator::Initialize() {
+    unitManager = {};
+    unitManager.Initialize();
+    UnitManager = &unitManager;
+    groundPlane = Ground::Instance;
+
+    // Until the first tutorial step is over, the tutorial plants the tree anew.
+    const ZQGameManager& game = *ZQGameManager::Instance;
+    if (game.UnitState() && game.TutorialStep() > eTutorialStep::Clicker1) CreateUnitAll(*game.UnitState());
+    CreateTreasures();
+}
+
+void UnitCreator::OnDestroy() {
+    if (UnitManager == &unitManager) UnitManager = nullptr;
+}
+
+void UnitCreator::CreateUnitAll(UnitManagerState& state) {
+    for (const auto& [index, info] : state.UnitInfos) {
+        if (!info) continue;
+        info->SynchronizeToTable();
+        if (const IGUnit* unit = CreateIGUnit(info)) TechManager::OnUpdateInfo(unit);
+    }
+    state.Clear();
+}
+
+template <class T>
+T* UnitCreator::Place(const std::shared_ptr<IGUnitInfo>& info) {
+    T* unit = unitManager.CreateUnit<T>(info);
+    if (!unit) return nullptr;
+    groundPlane->ConnectToCoordinateSystem(*unit);
+    if constexpr (std::same_as<T, IGSkyvine>) WireTree(*unit);
+    unit->OnCreate();
+    unit->OnRefresh();
+    return unit;
+}
+
+IGUnit* UnitCreator::CreateIGUnit(const std::shared_ptr<IGUnitInfo>& info) {
+    switch (info->UnitType) {
+        case eUnitType::Skyvine: {
+            auto* tree = Place<IGSkyvine>(info);
+            if (tree) PublishTree(*tree);
+            return tree;
+        }
+        case eUnitType::Flower: {
+            auto* plant = Place<IGFlower>(info);
+            if (plant) UpdateickInfo(plant->GetIndex(), plant->GetCurrentRes());
+            return plant;
+        }
+        case eUnitType::Friends: {
+            auto* animal = Place<IGFriends>(info);
+            if (animal) CoefficientManager::AddFriendAbility(animal->GetGroupIndex());
+            return animal;
+        }
+        case eUnitType::Treasure: return Place<IGTreasure>(info);
+    }
+    return nullptr;
+}
+
+IGUnit* UnitCreator::CreatePlant(int uniqueIndex, const TableHeader_PlantsInfo* row) {
+    auto info = NewRecord<IGUnitLevelupInfo>(uniqueIndex, eUnitType::Flower, *row, row->IsOpenedAtFirstTime, RotOnCreate);
+    info->SetUnitInfo_LevelUpObject(row->AcqResNumber, row->BaseAddRes, row->ReqResNumber1,
+                                    IGConstValue::AcqResScale_OnLevelUpCap_Flower, row->ReqResCoefficient);
+    return CreateIGUnit(info);
+}
+
+IGUnit* UnitCreator::CreateFriend(int groupIndex, const TableHeader_FriendsInfo* row) {
+    const int index = unitManager.GetUniqueIndexByGroup(groupIndex);
+    auto info = NewRecord<IGUnitCollectInfo>(index, eUnitType::Friends, *row, row->IsOpenedAtFirstTime, RotOnCreate);
+    info->SpeedFactor = row->SpeedFactor;
+    info->SetGroupIndex(groupIndex);
+    return CreateIGUnit(info);
+}
+
+IGUnit* UnitCreator::CreateTreasure(int uniqueIndex, const TableHeader_TreasuresInfo* row) {
+    const Quat rotation = Euler(row->RotX, row->RotY, row->RotZ);
+    auto info = NewRecord<IGUnitSpecialInfo>(uniqueIndex, eUnitType::Treasure, *row, false, rotation);
+    info->SetSpecialInfo(row->RewardType, row->ResType, row->ResNumber);
+    return CreateIGUnit(info);
+}
+
+void UnitCreator::CreateTreasures() {
+    const auto* rows = TableDataManager::GetEnumeratorOrNull<TableHeader_TreasuresInfo>();
+    if (!rows) return Log::Error("The treasure table is missing");
+    for (const TableHeader_TreasuresInfo& row : *rows) {
+        if (!CreateTreasure(row.ID, &row)) Log::Error("Treasure is null / Index : {}", row.ID);
+    }
+}
+
+IGUnit* UnitCreator::CreateSkyvine(int uniqueIndex, const TableHeader_SkyvineInfo* row) {
+    return CreateIGUnit(NewTreeRecord(uniqueIndex, *row));
+}
+
+void UnitCreator::CreateSkyvine() {
+    const TableHeader_SkyvineInfo* row = TreeRowOrNull();
+    auto* tree = row ? static_cast<IGSkyvine*>(CreateSkyvine(IGSkyvine::INDEX, row)) : nullptr;
+    if (!tree) return;
+    ZQKilnSoundPlayer::Instance->PlayCreateFlower();
+    RaiseToFirstLevel(*tree);
+}
+
+void UnitCreator::NewCreateSkyvine() {
+    StartRoutine(PrepareSkyvine());
+}
+
+Routine UnitCreator::PrepareSkyvine() {
+    if (const TableHeader_SkyvineInfo* row = TreeRowOrNull()) {
+        co_await NextFrame();
+        if (auto* tree = unitManager.CreateUnit<IGSkyvine>(NewTreeRecord(IGSkyvine::INDEX, *row))) {
+            tree->Owner().SetActive(false);
+            groundPlane->ConnectToCoordinateSystem(*tree);
+        }
+    }
+    IsCreateSkyvine = true;
+}
+
+Routine UnitCreator::FinishCreateSkyvine() {
+    while (!IsCreateSkyvine) co_await NextFrame();
+    const Handle<IGSkyvine> tree = dynamic_cast<IGSkyvine*>(GetUnit(IGSkyvine::INDEX));
+    if (!tree) co_return ShowDataError();
+
+    tree->Owner().SetActive(true);
+    WireTree(*tree);
+    tree->OnCreate();
+    co_await NextFrame();
+    tree->OnRefresh();
+    co_await NextFrame();
+    PublishTree(*tree);
+    ZQKilnSoundPlayer::Instance->PlayCreateFlower();
+    co_await NextFrame();
+    RaiseToFirstLevel(*tree);
+}
+
+void UnitCreator::UpdateickInfo(int plantID, double tickValue) {
+    if (const auto* row = TableDataManager::GetValueOrNull<TableHeader_PlantsInfo>(plantID)) {
+        CoefficientManager::AddOrUpdateTickPlants(row->AcqResType, plantID, tickValue);
+    }
+}
+
+void UnitCreator::CreateTemporaryObjectInGround(Node& object) {
+    object.SetParent(&groundPlane->Owner());
+}
+
+IGUnit* UnitCreator::GetUnit(int uniqueIndex) const {
+    return unitManager.GetUnit(uniqueIndex);
+}
+
+IGUnitInfo* UnitCreator::GetUnitInfo(int uniqueIndex) const {
+    return unitManager.GetUnitInfo(uniqueIndex);
+}
+
+int UnitCreator::GetFriendsCount(Enum_ResourceType reqResourceType) const {
+    return unitManager.GetFriendsCount(reqResourceType);
+}
+
+int UnitCreator::GetGroupHeadCount(int groupIndex) const {
+    return unitManager.GetGroupHeadCount(groupIndex);
+}
+
+void UnitCreator::UpdateTransform_ToUnitInfoAll() {
+    unitManager.UpdateTransform_ToUnitInfoAll();
+}
