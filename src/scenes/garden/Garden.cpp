@@ -1,3 +1,26 @@
-#include "scenes/MainScene.h"
+#include "scenes/garden/Garden.h"
 
-void BuildGarden(Node&, const MainScene&) {}
+#include "scenes/MainScene.h"
+#include "world/effects/ColorResUnitManager.h"
+#include "world/effects/GifBoxManager.h"
+#include "world/environment/Ground.h"
+#include "world/units/UnitCreator.h"
+
+namespace {
+
+/// Enough for hold-tap at full speed.
+constexpr int DROPS = 20;
+
+} // namespace
+
+void BuildGarden(Node& area, const MainScene&) {
+    BuildIsland(area.AddChild("Land"));
+    BuildEnvironment(area.AddChild("Environment"));
+    BuildEffects(area.AddChild("Effects"));
+    area.AddChild("Drops").Add<ColorResUnitManager>().PoolSize = DROPS;
+    area.AddChild("GiftBoxes").Add<GifBoxManager>();
+
+    Node& ground = area.AddChild("Ground");
+    ground.Add<Ground>().plane = area.Find("PickingPlane");
+    ground.Add<UnitCreator>();
+}

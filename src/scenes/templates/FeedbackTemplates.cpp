@@ -1,0 +1,68 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Scenes.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/templates/WorldTemplates.h"
+#include "ui/main/controls/FlowUp.h"
+#include "world/effects/ColorResUnitManager.h"
+#include "world/effects/EffectAids.h"
+#include "world/effects/GifBoxManager.h"
+#include "world/effects/ObtainedByTap.h"
+#include "world/effects/TouchEffect.h"
+
+namespace {
+
+constexpr float LABEL_SECONDS = 0.9f;
+
+template <class Kind>
+void RegisterDrops() {
+    for (int number = 0; number < ToInt(Kind::Max); ++number) {
+        const auto kind = static_cast<Kind>(number);
+        Templates::Register(ColorResUnitManager::TemplateKey(kind), [kind](Node& root) {
+            Models::Attach(EnumName(kind), root);
+            root.Add<SphereCollider>(0.48f);
+            root.Add<RigidBody>().Bounciness = 0.5f;
+            root.Add<Tumble>().MaxSpin = 14;
+            root.Add<ColorRes3D>();
+        });
+    }
+}
+
+void BuildGiftBox(Node& root) {
+    Models::Attach("GiftBox", root);
+    root.Add<BoxCollider>(Vec3(0.85f));
+    root.Add<RigidBody>().Mass = 1.5f;
+    root.Add<Tumble>().MaxSpin = 7;
+    root.Add<ResGiftBox>();
+}
+
+void BuildTapLabel(Node& root) {
+    auto& label = root.Add<Label>();
+    label.SetFontSize(48);
+    // The amounts come in the deep colours that suit a card, so they get a rim of its cream.
+    label.OutlineWidth = 6;
+    label.OutlineColor = Theme::CREAM;
+    label.Alpha = 0;
+
+    root.Add<TweenPosition>(Vec3(0), Vec3(0), LABEL_SECONDS, Ease::Out);
+    root.Add<TweenAlpha>(1.0f, 0.0f, LABEL_SECONDS, Ease::In);
+    root.Add<TweenScale>(Vec3(0.5f), Vec3(1), 0.22f, Ease::Back);
+    root.Add<TweenPlayer>();
+    root.Add<FlowUp>();
+}
+
+void BuildSpark(Node& root) {
+    root.Add<Sprite>("Eff_Spark").SetSize({56, 56});
+    root.Add<RandomSpread>();
+}
+
+} // namespace
+
+void RegisterFeedbackTemplates() {
+    RegisterDrops<ColorResUnitManager::eFruitResNormal>();
+    RegisterDrops<ColorResUnitManager::eStartLight>();
+    Templates::Register(std::string(GifBoxManager::TEMPLATE), BuildGiftBox);
+    Templates::Register(std::string(ObtainedByTap::TEMPLATE), BuildTapLabel);
+    Templates::Register(std::string(TouchEffect::TEMPLATE), BuildSpark);
+}
