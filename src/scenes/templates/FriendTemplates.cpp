@@ -37,12 +37,6 @@ void WithDiving(Node& root) {
     root.Add<HippoAITriger>().divingDepth = DIVING_DEPTH;
 }
 
-/// Large partners cannot come as close as small ones.
-void WithPartner(Node& root) {
-    auto& member = root.Add<CoupleAIListener>();
-    member.boundary = std::max(member.boundary, 3 * root.Get<NavAgent>()->Radius);
-}
-
 struct FriendKind {
     std::string_view Name;
     Area Patrols = Area::None;
@@ -53,7 +47,7 @@ constexpr FriendKind FRIENDS[] = {
     {"Hen", Area::None, With<ChickenAITriger>},
     {"Chick", Area::None, With<ChickenAIListener>},
     {"Rabbit", Area::None, With<RaceAIListener>},
-    {"Duck", Area::None, WithPartner},
+    {"Duck", Area::None, With<CoupleAIListener>},
     {"Sheep"},
     {"Bee", Area::Flower},
     {"Pig"},
@@ -67,7 +61,7 @@ constexpr FriendKind FRIENDS[] = {
     {"Cow"},
     {"Fox", Area::None, With<RaceAIListener>},
     {"Horse", Area::None, With<RaceAIListener>},
-    {"Deer", Area::None, WithPartner},
+    {"Deer", Area::None, With<CoupleAIListener>},
     {"Camel"},
     {"Penguin", Area::IceBerg},
     {"Hippo", Area::None, WithDiving},
@@ -124,13 +118,14 @@ void BuildFriend(Node& root, const FriendKind& kind) {
     auto& agent = root.Add<NavAgent>();
     agent.SetEnabled(false);
     const Vec3 extents = figure.Extent().Extents();
-    agent.Radius = Clamp((extents.x + extents.z) * 0.4f, 0.08f, 0.4f);
+    agent.Radius = Clamp((extents.x + extents.z) * 0.4f, 0.08f, 0.28f);
     // Only wanderers know how to jump.
     agent.UsesLinks = kind.Patrols == Area::None;
 
     auto& character = root.Add<ZQCharacter>();
     character.patrolArea = kind.Patrols;
-    character.UseEyeChange = AddEye(figure, "EyeL", EyeBall::eSide::Left) && AddEye(figure, "EyeR", EyeBall::eSide::Right);
+    character.UseEyeChange =
+        AddEye(figure, "EyeL", EyeBall::eSide::Left) && AddEye(figure, "EyeR", EyeBall::eSide::Right);
     root.Add<IGFriends>().SpeechBubbleAttachPos = AddBubbleAnchor(figure);
     if (kind.AddBehaviour) kind.AddBehaviour(root);
 }

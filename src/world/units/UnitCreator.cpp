@@ -4,14 +4,13 @@
 #include "data/tables/TableDataManager.h"
 #include "economy/production/CoefficientManager.h"
 #include "economy/tech/TechManager.h"
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "flow/camera/ZQCameraManager.h"
+#include "flow/game/Notices.h"
 #include "flow/game/ZQGameManager.h"
 #include "ui/main/UI3D_All.h"
 #include "ui/main/UI_All.h"
 #include "ui/main/menu/MainMenuUI.h"
-#include "ui/main/popups/UI_Popup.h"
 #include "world/effects/ColorResUnitManager.h"
 #include "world/environment/Ground.h"
 #include "world/sound/ZQKilnSoundPlayer.h"
@@ -65,12 +64,6 @@ void PublishTree(const IGSkyvine& tree) {
 void RaiseToFirstLevel(IGSkyvine& tree) {
     tree.UnitLevelupInfo->OnLevelUpCallBack();
     if (UI3D_All::Instance) UI3D_All::Instance->InitSkyvine(&tree);
-}
-
-void ShowDataError() {
-    if (!UI_Popup::Instance) return;
-    UI_Popup::Instance->ShowPopup("[929292]Data Error!", "[929292]Require Update.", "OK",
-                                  [](Enum_PopUpReactionType) { Engine::Quit(); });
 }
 
 } // namespace
@@ -134,7 +127,8 @@ IGUnit* UnitCreator::CreateIGUnit(const std::shared_ptr<IGUnitInfo>& info) {
 }
 
 IGUnit* UnitCreator::CreatePlant(int uniqueIndex, const TableHeader_PlantsInfo* row) {
-    auto info = NewRecord<IGUnitLevelupInfo>(uniqueIndex, eUnitType::Flower, *row, row->IsOpenedAtFirstTime, RotOnCreate);
+    auto info =
+        NewRecord<IGUnitLevelupInfo>(uniqueIndex, eUnitType::Flower, *row, row->IsOpenedAtFirstTime, RotOnCreate);
     info->SetUnitInfo_LevelUpObject(row->AcqResNumber, row->BaseAddRes, row->ReqResNumber1,
                                     IGConstValue::AcqResScale_OnLevelUpCap_Flower, row->ReqResCoefficient);
     return CreateIGUnit(info);
@@ -193,7 +187,7 @@ Routine UnitCreator::PrepareSkyvine() {
 Routine UnitCreator::FinishCreateSkyvine() {
     while (!IsCreateSkyvine) co_await NextFrame();
     const Handle<IGSkyvine> tree = dynamic_cast<IGSkyvine*>(GetUnit(IGSkyvine::INDEX));
-    if (!tree) co_return ShowDataError();
+    if (!tree) co_return Notices::ShowDataError();
 
     tree->Owner().SetActive(true);
     WireTree(*tree);
