@@ -39,14 +39,6 @@
 #include "world/units/IGSkyvine.h"
 #include "world/units/UnitCreator.h"
 
-namespace {
-
-DateTime TrustedTime() {
-    return APIManager::Instance ? APIManager::Instance->GetServerTime() : DateTime();
-}
-
-} // namespace
-
 void ZQGameManager::OnAwake() {
     Instance = this;
     if (!TableDataManager::Load(PathBinder::TableDataPath())) Log::Error("Failed to TableDataManager.Load()");
@@ -156,10 +148,15 @@ void ZQGameManager::OnDestroy() {
     for (int id : LoopActionIDs) LoopActionManager::RemoveAction(id);
 }
 
+DateTime ZQGameManager::AskTimeServers() {
+    return APIManager::Instance ? APIManager::Instance->GetServerTime() : DateTime();
+}
+
 void ZQGameManager::SettleTimeAway() {
     DateTime serverTime;
     const TimeSpan away = RecordingServerTime(serverTime);
     isTimeAwayUnsettled = EnterGame && serverTime.IsNever();
+    if (!serverTime.IsNever()) Log::Info("Time away: {:.0f} s", away.TotalSeconds());
     TimeAbusingCheck(serverTime);
     OfflineRewardManager::CheckOfflineReward(away);
 }

@@ -150,6 +150,10 @@ public:
     Handle<TouchEffect> TapEffectResRed;
     /// The production tick, the minute and the heart, in this order.
     std::vector<int> LoopActionIDs;
+    /// Gives UTC by a clock that the player cannot set, or "never" while that is unknown.
+    std::function<DateTime()> TrustedTime = AskTimeServers;
+    /// Flies a reward friend to its place on the ground, and calls back when it is to appear.
+    std::function<void(Vec3 place, std::function<void()> onArrival)> SendStork = PlayStorkCinematic;
 
     void OnAwake() override;
     void OnFixedStep() override;
@@ -158,6 +162,9 @@ public:
     void OnDestroy() override;
 
 private:
+    static DateTime AskTimeServers();
+    static void PlayStorkCinematic(Vec3 place, std::function<void()> onArrival);
+
     void SetResourceNumber(Enum_ResourceType resource, double amount);
     /// Credits a positive amount and shows it as a floating label.
     bool Earn(Enum_ResourceType resource, double amount);

@@ -133,14 +133,17 @@ bool ZQGameManager::TakeFriendReward(int id) {
     // The stork carries one friend at a time, and a package may hold several.
     DeliverFriend();
     friendInFlight = row;
-    if (ZQCinematics::Instance) {
-        ZQCinematics::Instance->StartCreateFriendSequence({row->PosX, row->PosY, row->PosZ},
-                                                          [self = Handle(this)] { self->OnCreateSequenceEnd(); });
-    } else {
-        OnCreateSequenceEnd();
-    }
+    SendStork({row->PosX, row->PosY, row->PosZ}, std::bind_front(&ZQGameManager::OnCreateSequenceEnd, Handle(this)));
     LogUnlock("UnlockFriend", id);
     return true;
+}
+
+void ZQGameManager::PlayStorkCinematic(Vec3 place, std::function<void()> onArrival) {
+    if (ZQCinematics::Instance) {
+        ZQCinematics::Instance->StartCreateFriendSequence(place, std::move(onArrival));
+    } else {
+        onArrival();
+    }
 }
 
 void ZQGameManager::OnCreateSequenceEnd() {

@@ -13,10 +13,7 @@
 #include "world/sound/ZQKilnSoundPlayer.h"
 #include "world/units/UnitCreator.h"
 
-namespace {
-
-/// It scales the native size, so that coming back to the scene does not shrink the picture again.
-void ApplyGraphicsOption() {
+void ZQProcess::ApplyGraphicsOption() {
     glm::ivec2 size = Screen::WindowSize();
     Log::Info("OriginCurrentRes : {}/{}", size.x, size.y);
     switch (GraphicsOption::SelectQuality) {
@@ -28,8 +25,6 @@ void ApplyGraphicsOption() {
     Log::Info("(Changed)CurrentRes : {}/{}", size.x, size.y);
     Log::Info("CurrentRes : {}/{}", Screen::Width(), Screen::Height());
 }
-
-} // namespace
 
 void ZQProcess::OnAwake() {
     Instance = this;

@@ -14,6 +14,9 @@ public:
     /// Whether the developer aids are on; without a process object they are not.
     static bool IsDevelopment() { return Instance && Instance->IsDevBuild; }
 
+    /// Scales the native size, so that coming back to the scene does not shrink the picture again.
+    static void ApplyGraphicsOption();
+
     void CheckPlatform() {}
     void CheckButtonInputs();
 
