@@ -1,9 +1,13 @@
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <mutex>
+
+// Named enumerations print through this, and <fmt/core.h> only declares it.
+template fmt::appender fmt::formatter<fmt::string_view>::format(const fmt::string_view&, fmt::format_context&) const;
 
 namespace {
 

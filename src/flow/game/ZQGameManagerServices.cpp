@@ -83,10 +83,8 @@ void ZQGameManager::RestorePlatformDataFromCloud() {
 }
 
 void ZQGameManager::RestoreFrom(std::span<const uint8_t> bytes) {
-    const int64_t previousAccount = platformData->UserAccountInfo.AccountID;
     if (!UserSerializationData::Instance->DataLoad(bytes)) return;
 
-    if (platformData->UserAccountInfo.AccountID != previousAccount) NetworkManager::ClearLoginAccount();
     // It was granted to the garden that has just been replaced.
     friendInFlight = nullptr;
     FileSave(true);
