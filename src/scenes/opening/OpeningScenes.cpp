@@ -17,11 +17,13 @@
 
 namespace {
 
-/// The game's name on a cream page. It needs no table, since the first two scenes may have none.
+const Color PAGE_COLOR = Rgb(0xBFE6FB);
+
+/// The logo, afloat on a page of sky. It needs no table, since the first two scenes may have none.
 Piece AddNamePage(Node& root) {
     const Piece page = Canvas::AddTo(root.AddChild("Page"), 0);
-    Kit::Image(page, At::Fill(), "shape_solid").Tint(Theme::CREAM);
-    Kit::Text(page, At::Center(0, 40, 1200, 240), Style::TITLE.Sized(160).In(Theme::LEAF)).Text("Skyvine");
+    Kit::Image(page, At::Fill(), "shape_solid").Tint(PAGE_COLOR);
+    Kit::Breathe(Kit::Icon(page, At::Center(0, 40, 984, 372), "logo"), 1.02f);
     return page;
 }
 
@@ -55,14 +57,14 @@ void AddTitleLayer(Piece layer, ZQTitleScene& title) {
     Kit::Group(layer, "TitleScreen").OnClick(title, &ZQTitleScene::OnClickScreen);
 
     const Piece name = Kit::Group(layer, "Title");
-    Kit::Text(name, At::Top(0, 160, 1200, 240), Style::BANNER.Sized(176)).Text("Skyvine");
+    Kit::Icon(name, At::Center(0, 40, 984, 372), "logo");
     title.Title = name.Add<UI_FadeInOut>();
 
     const Piece prompt = Kit::Text(layer, At::Bottom(0, 120, 900, 88), Style::BANNER).Key("touch_to_start");
     title.TouchToStart = Kit::Breathe(prompt).Named("TouchToStart").Hidden();
 
     const Piece curtain = Kit::Group(layer, "Curtain");
-    Kit::Image(curtain, At::Fill(), "shape_solid").Tint(Theme::CREAM);
+    Kit::Image(curtain, At::Fill(), "shape_solid").Tint(PAGE_COLOR);
     title.Curtain = curtain.Add<UI_FadeInOut>();
 }
 
