@@ -19,12 +19,12 @@ constexpr float TREE_HEIGHTS[] = {0.7f, 0.7f, 1,  1.35f, 1.8f, 2.3f,  2.9f,  3.6
 void FrameTreeGrades(ZQCameraManager& cameras) {
     for (float height : TREE_HEIGHTS) {
         const float zoom = 2.2f + 2.05f * height;
-        cameras.SVCamYOffset.push_back(0.5f * height);
+        cameras.SVCamYOffset.push_back(0.1f + 0.52f * height);
         cameras.SVCamZOffset.push_back(0);
         cameras.SVCamZoom.push_back(zoom);
         cameras.SVCamZoomMin.push_back(0.5f * zoom);
         cameras.SVCamZoomMax.push_back(std::min(50.0f, 3 * zoom + 6));
-        cameras.SVCamYAngle.push_back(14);
+        cameras.SVCamYAngle.push_back(std::min(13.0f, 8 + 0.6f * height)); // low enough to show the sky
     }
 }
 

@@ -59,7 +59,7 @@ std::vector<CopySpot> Scatter(Fields& piece, const HostShape& host) {
     const Surface::Field anywhere = [](const SurfacePoint&) { return 1.0f; };
     const SurfaceSampler sampler(host.Painted, piece.Has("where") ? ReadMask(piece["where"], scope) : anywhere);
     const int count = piece.Count("scatter", 0), candidates = std::max(1, piece.Count("even", 4));
-    const float align = piece.Number("align", 0);
+    const float align = piece.Number("align", 0), swivel = piece.Number("swivel", 180);
     const bool outward = piece.Flag("outward");
 
     std::vector<CopySpot> spots;
@@ -75,7 +75,8 @@ std::vector<CopySpot> Scatter(Fields& piece, const HostShape& host) {
             best = candidate;
         }
         const glm::quat lean(Y_AXIS, UnitOr(glm::mix(Y_AXIS, best.Normal, align), Y_AXIS));
-        const glm::quat turn = outward ? TurnTowards(best.Normal) : lean * TurnOf({0, 360 * scope.Chance(), 0});
+        const glm::quat turn =
+            outward ? TurnTowards(best.Normal) : lean * TurnOf({0, swivel * (2 * scope.Chance() - 1), 0});
         spots.push_back({best.Position, turn, best.Colour});
     }
     return spots;
