@@ -1,29 +1,36 @@
+#include "data/save/QPSerializationData.h"
 #include "economy/EconomyTest.h"
+#include "economy/production/LoopActionManager.h"
+#include "flow/game/ZQGameManager.h"
 #include "flow/input/HoldTapManager.h"
 #include "world/environment/EnvironmentManager.h"
+#include "world/environment/OrbitLight.h"
 
 namespace {
 
 constexpr int LIFE_SKILL = 1;
 constexpr int RED_SKILL = 2;
 constexpr int RESET_SKILL = 3;
+constexpr int WARP_SKILL = 4;
 constexpr int ADDING_BUFF = 10000;
 constexpr int RESTARTING_BUFF = 10001;
 constexpr int HOLD_TAP_BUFF = 10002;
 constexpr int ENDLESS_BUFF = 10003;
+constexpr int AUTO_TAP_BUFF = 10004;
 
 class BuffsTest : public EconomyTest {
 protected:
     void SetUp() override {
         LoadTables({
             {"CommonConfig", "HoldTapMaxCount;7"},
-            {"SkillInfo", "1;1;1;600;true;i;t#2;1;1;600;true;i;t#3;1;1;600;true;i;t"},
+            {"SkillInfo", "1;1;1;600;true;i;t#2;1;1;600;true;i;t#3;1;1;600;true;i;t#4;1;1;600;true;i;t"},
             {"SkillLevelData",
              "1;1;BoostLife;5;2;60#2;1;BoostLife;0;3;90#3;2;BoostRed;5;5;60#4;2;BoostRed;0;7;80#"
-             "5;3;ResetSkillCooltime;0;0;30"},
+             "5;3;ResetSkillCooltime;0;0;30#6;4;TimeWarp;0;4;5"},
             {"BuffInfo",
              "10000;BoostLife;true;1.5;60;true;i;t#10001;BoostRed;true;2;60;false;i;t#"
-             "10002;HoldTap;true;0;60;true;i;t#10003;Max;true;0;3153600000;false;i;t"},
+             "10002;HoldTap;true;0;60;true;i;t#10003;Max;true;0;3153600000;false;i;t#"
+             "10004;AutoTap;true;6.5;60;false;i;t"},
         });
         CoefficientManager::TapBase = 10;
     }
@@ -95,18 +102,49 @@ TEST_F(BuffsTest, AnUpgradeAddsTimeButOnlyBoostLifeGainsStrength) {
     EXPECT_EQ(CoefficientManager::RedTapCoefficient(), 3 * 5);
 }
 
-TEST_F(BuffsTest, RemainingTimeFollowsTheWorldsSpeed) {
+TEST_F(BuffsTest, ATimeWarpHurriesTheTickAndOtherBuffsWhileItRuns) {
     EnvironmentManager& world = AddAsleep<EnvironmentManager>();
+    world.SunLight = &world.Owner().Add<OrbitLight>();
+    int ticks = 0;
+    const int tickID = LoopActionManager::AddAction(TimeSpan::FromSeconds(1), [&] { ++ticks; });
+    AddAsleep<ZQGameManager>().LoopActionIDs = {tickID};
+    LoopActionManager::Update();
+    const auto ticksIn = [&](int seconds) {
+        ticks = 0;
+        for (int quarter = 0; quarter < seconds * 4; ++quarter) {
+            Pass(0.25);
+            LoopActionManager::Update();
+        }
+        return ticks;
+    };
+
     Grant(ADDING_BUFF);
-    world.TimeSpeedFactor = 4;
+    UseSkill(WARP_SKILL);
     Grant(RESTARTING_BUFF);
     Pass(0);
-    Pass(5);
+    EXPECT_EQ(ticksIn(5), 20);
     EXPECT_EQ(BuffManager::GetBuffTime(ADDING_BUFF), 10);
     EXPECT_EQ(BuffManager::GetBuffTime(RESTARTING_BUFF), 10);
-    world.TimeSpeedFactor = 1;
-    Pass(0);
-    EXPECT_EQ(BuffManager::GetBuffTime(RESTARTING_BUFF), 40);
+    EXPECT_EQ(ticksIn(2), 2);
+    EXPECT_NEAR(BuffManager::GetBuffTime(RESTARTING_BUFF), 38, 1);
+    LoopActionManager::RemoveAction(tickID);
+}
+
+TEST_F(BuffsTest, AutoTapCarriesItsLeftoverAndFollowsTheWorldsSpeed) {
+    QPSerializationData save;
+    ZQGameManager& game = AddAsleep<ZQGameManager>();
+    game.platformData = &save;
+    const auto redAfterASecond = [&] {
+        for (int frame = 0; frame < 4; ++frame) {
+            Engine::Step(0.25);
+            BuffManager::Update();
+        }
+        return game.GetResourceNumber(Enum_ResourceType::Red);
+    };
+    Grant(AUTO_TAP_BUFF);
+    EXPECT_EQ(redAfterASecond(), 60);
+    AddAsleep<EnvironmentManager>().TimeSpeedFactor = 2;
+    EXPECT_EQ(redAfterASecond(), 190);
 }
 
 TEST_F(BuffsTest, ABuffKeepsItsEndThroughRestartsAndLeavesNoMultiplierBehind) {
