@@ -24,7 +24,7 @@ void FrameTreeGrades(ZQCameraManager& cameras) {
         cameras.SVCamZoom.push_back(zoom);
         cameras.SVCamZoomMin.push_back(0.5f * zoom);
         cameras.SVCamZoomMax.push_back(std::min(50.0f, 3 * zoom + 6));
-        cameras.SVCamYAngle.push_back(std::min(13.0f, 8 + 0.6f * height)); // low enough to show the sky
+        cameras.SVCamYAngle.push_back(std::min(10.0f, 8 + 0.5f * height)); // low enough to show the sky
     }
 }
 

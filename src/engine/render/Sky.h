@@ -25,7 +25,7 @@ public:
 
     void Submit(DrawList& list) const override;
 
-    Vec3 MoonDirection{0.3f, 0.058f, 0.95f};
+    Vec3 MoonDirection{0.39f, 0.125f, 0.91f};
 
 private:
     SkyColors previous{};
