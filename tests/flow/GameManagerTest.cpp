@@ -4,10 +4,11 @@
 #include "economy/goals/EventCollecter.h"
 #include "engine/net/Reachability.h"
 #include "flow/FlowTest.h"
+#include "flow/scenes/ZQProcess.h"
 #include "services/facade/APIManager.h"
+#include "services/facade/GoogleFirebase.h"
 #include "services/server/NetworkManager.h"
 #include "world/environment/EnvironmentManager.h"
-#include "world/environment/Ground.h"
 #include "world/units/UnitCreator.h"
 
 namespace {
@@ -27,6 +28,11 @@ protected:
         Node& node = Node::Create("Manager");
         node.SetActive(false);
         return *(Manager::Instance = node.Add<Manager>());
+    }
+    void AddGarden() {
+        ZQProcess& process = AddAsleep<ZQProcess>();
+        Node::Create("Garden", [&](Node& area) { BuildGarden(area, {area, process, *game, *cameras, *stages}); });
+        UnitCreator::Instance->Initialize();
     }
     static QPSerializationData SavedFile() {
         QPSerializationData record;
@@ -111,8 +117,7 @@ TEST_F(GameManagerTest, AOneTimePurchaseIsGrantedOnceAndMarkedOnlyIfItGaveSometh
 TEST_F(GameManagerTest, RedAndYellowFriendsShareAPriceLadder) {
     const std::string friends = FriendRows({{.ID = 1000}, {.ID = 1100, .Cost = "Yellow;70"}});
     ASSERT_TRUE(TableDataManager::LoadTexts({{"FriendsInfo", friends}, {"FriendsCreateRedCostInfo", "0;10#1;20"}}));
-    Node::Create("Ground").Add<Ground>();
-    Node::Create("Units").Add<UnitCreator>().Initialize();
+    AddGarden();
 
     EXPECT_EQ(game->ReCalcFriendsCost(Resource::Red), 10);
     EXPECT_TRUE(game->TakeReward(Reward::Friend, 1100));
@@ -125,8 +130,7 @@ TEST_F(GameManagerTest, RedAndYellowFriendsShareAPriceLadder) {
 
 TEST_F(GameManagerTest, AFriendStillWithTheStorkIsInTheSaveOfAPauseAndArrivesOnlyOnce) {
     ASSERT_TRUE(TableDataManager::LoadTexts({{"FriendsInfo", FriendRows({{.ID = 1000}})}}));
-    Node::Create("Ground").Add<Ground>();
-    Node::Create("Units").Add<UnitCreator>().Initialize();
+    AddGarden();
     std::function<void()> arrive;
     game->SendStork = [&](Vec3, std::function<void()> onArrival) { arrive = onArrival; };
 
@@ -186,7 +190,8 @@ TEST_F(GameManagerTest, ARestoreWritesTheCloudsRecordUntouchedAndRubbishChangesN
 }
 
 TEST_F(GameManagerTest, MilestonesGoOutTenAtATimeAndOnlyInTheReleaseGroup) {
-    AddAsleep<APIManager>();
+    APIManager& facade = AddAsleep<APIManager>();
+    facade.FirebaseAPI = facade.Owner().Add<GoogleFirebase>();
     Reachability::AcceptLoopback(true);
     game->EnterGame = NetworkManager::IsCheckServiceGroup = true;
     game->IncreaseLife(Resource::Red, 5e6);

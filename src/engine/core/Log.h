@@ -9,9 +9,10 @@
 
 /// Named enumerations print as their names.
 template <NamedEnum E>
-struct fmt::formatter<E> : fmt::formatter<fmt::string_view> {
+struct fmt::formatter<E> {
+    constexpr auto parse(fmt::format_parse_context& context) const { return context.begin(); }
     auto format(E value, fmt::format_context& context) const {
-        return fmt::formatter<fmt::string_view>::format(EnumName(value), context);
+        return fmt::format_to(context.out(), "{}", EnumName(value));
     }
 };
 
