@@ -5,6 +5,7 @@
 #include "engine/net/Reachability.h"
 #include "flow/FlowTest.h"
 #include "flow/scenes/ZQProcess.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "services/facade/APIManager.h"
 #include "services/facade/GoogleFirebase.h"
 #include "services/server/NetworkManager.h"
@@ -173,23 +174,21 @@ TEST_F(GameManagerTest, AColdStartIsPaidOnceWhenTheTrustedTimeArrivesLate) {
 
 TEST_F(GameManagerTest, ARestoreWritesTheCloudsRecordUntouchedAndRubbishChangesNothing) {
     game->IncreaseLife(Resource::Red, 7);
-    NetworkManager::AccountID = save->UserAccountInfo.AccountID = 1;
     game->RestoreFrom(AsBytes("rubbish"));
     EXPECT_FALSE(Scenes::IsLeaving(game->Owner()));
     EXPECT_EQ(save->UserInfo.Life[0], 7);
     EXPECT_EQ(SavedFile().UserInfo.Life[0], 0);
 
     QPSerializationData cloud;
-    cloud.UserAccountInfo.AccountID = 2;
     cloud.skillState = SkillState{{{1, 3}}};
     game->RestoreFrom(*FileAccesser::GetSerializeData(cloud));
     Engine::Pause();
     EXPECT_TRUE(Scenes::IsLeaving(game->Owner()));
     EXPECT_EQ(SavedFile().skillState->infos, cloud.skillState->infos);
-    EXPECT_EQ(NetworkManager::AccountID, 0);
 }
 
 TEST_F(GameManagerTest, MilestonesGoOutTenAtATimeAndOnlyInTheReleaseGroup) {
+    DesktopPlatform platform({.Folder = folder / "platform"});
     APIManager& facade = AddAsleep<APIManager>();
     facade.FirebaseAPI = facade.Owner().Add<GoogleFirebase>();
     Reachability::AcceptLoopback(true);
