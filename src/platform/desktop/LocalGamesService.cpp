@@ -75,6 +75,7 @@ void LocalGamesService::Authenticate(bool silent, ResultCallback callback) {
     };
     if (silent) return Engine::Post([this, conclude] { conclude(!profile.PlayerID.empty()); });
     screens.Show({
+        .Type = ScreenRequest::Kind::SignIn,
         .Title = ScreenText::Key("system_sign_in_title"),
         .Message = ScreenText::Key("system_sign_in_msg"),
         .Buttons = {ScreenText::Key("system_sign_in"), ScreenText::Key("system_not_now")},

@@ -22,7 +22,7 @@ struct ScreenRow {
 
 /// A screen that a phone would put over the game, described without any look.
 struct ScreenRequest {
-    enum class Kind { Dialog, StoreSheet, Video, Achievements, Leaderboard };
+    enum class Kind { Dialog, SignIn, StoreSheet, Video, Achievements, Leaderboard };
 
     /// The answer of the back key.
     static constexpr int DISMISSED = -1;

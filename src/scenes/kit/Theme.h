@@ -15,6 +15,7 @@ struct Theme {
     static inline const Color GREEN = Rgb(0x62C370);
     static inline const Color STARLIGHT = Rgb(0x9C8CF5);
     static inline const Color GEM = Rgb(0x4FD0E8);
+    static inline const Color SKY = Rgb(0xCDEBFB);
     /// Behind a modal, and behind text that floats over the garden.
     static inline const Color DIM = Rgb(0x1B2238, 0.55f);
 };

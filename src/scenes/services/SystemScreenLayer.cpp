@@ -70,6 +70,12 @@ void BuildDialog(Piece root, const ScreenRequest& request, const Answer& answer)
     Kit::Text(BuildCard(root, {920, 480}, request, answer), At::Fill(16, 0, 16, 0)).Text(Wording(request.Message));
 }
 
+/// It hides what is behind it, which at the first start is another card.
+void BuildSignIn(Piece root, const ScreenRequest& request, const Answer& answer) {
+    BuildDialog(root, request, answer);
+    Piece(*root->Find("Backdrop")).Tint(Theme::SKY);
+}
+
 /// The store's product, or the player's place on the leaderboard, over a note.
 void BuildSheet(Piece root, const ScreenRequest& request, const Answer& answer, std::string_view icon) {
     const Piece content = BuildCard(root, {920, 536}, request, answer);
@@ -97,12 +103,12 @@ void BuildVideo(Piece root, const ScreenRequest& request, const Answer& answer) 
         .Text(Wording(request.Buttons[0]))
         .OnClick([answer] { answer(0); });
 
-    const Piece picture = Kit::Image(root, At::Center(0, 40, 1120, 600), "shape_round").Tint(Rgb(0xCDEBFB));
+    const Piece picture = Kit::Image(root, At::Center(0, 40, 1120, 600), "shape_round").Tint(Theme::SKY);
     Kit::Breathe(Kit::Image(picture, At::TopRight(112, 64, 136, 136), "shape_disc").Tint(Theme::YELLOW));
     for (const Vec2 puff : {Vec2(-340, 150), Vec2(-280, 186), Vec2(250, 40)}) {
         Kit::Image(picture, At::Center(puff.x, puff.y, 220, 72), "shape_pill");
     }
-    const Piece stem = Kit::Group(picture, "Sprig", At::Bottom(0, 96, 480, 360));
+    const Piece stem = Kit::Group(picture, "Sprig", At::Bottom(0, 72, 480, 360));
     Kit::Icon(stem, At::Fill(), "deco_sprig");
     Kit::Image(picture, At::BottomBand(0, 128), "shape_round").Tint(Rgb(0x9BD36A));
     Kit::Text(root, At::Center(0, -328, 1120, 80), Style::GARDEN.Sized(36)).Text(Wording(request.Message));
@@ -120,8 +126,9 @@ void BuildScreen(Node& node, const ScreenRequest& request, const Answer& answer)
     node.Add<GoBackListener>();
     switch (request.Type) {
         case ScreenRequest::Kind::Dialog: return BuildDialog(node, request, answer);
+        case ScreenRequest::Kind::SignIn: return BuildSignIn(node, request, answer);
         case ScreenRequest::Kind::StoreSheet: return BuildSheet(node, request, answer, "cost_cash");
-        case ScreenRequest::Kind::Leaderboard: return BuildSheet(node, request, answer, "icon_starlight");
+        case ScreenRequest::Kind::Leaderboard: return BuildSheet(node, request, answer, "icon_leaderboard");
         case ScreenRequest::Kind::Achievements: return BuildAchievements(node, request, answer);
         case ScreenRequest::Kind::Video: return BuildVideo(node, request, answer);
     }
