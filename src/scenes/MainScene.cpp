@@ -79,7 +79,7 @@ void BuildMainScene(Node& root, bool isDevBuild) {
     SubSystemManager& stages = AddStages(root.AddChild("Stages"), cameras, input);
 
     const MainScene scene{garden, process, game, cameras, stages};
-    BuildGarden(garden, scene);
+    BuildGarden(garden);
     LinkViewpoints(scene);
     BuildMiniGames(root.AddChild("MiniGames"), scene);
     BuildScreenLayer(root.AddChild("ScreenLayer"), scene);

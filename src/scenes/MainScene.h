@@ -26,7 +26,7 @@ ZQCameraManager& BuildCameras(Node& area);
 /// The popup service. The title scene has one too.
 void BuildPopups(Node& area);
 /// Island, sky, world clock, ground, unit creator, drops and effects. It wakes before the game manager.
-void BuildGarden(Node& area, const MainScene& scene);
+void BuildGarden(Node& area);
 void BuildMiniGames(Node& area, const MainScene& scene);
 /// Resources, menu, modals, play log, tap feedback and curtain.
 void BuildScreenLayer(Node& area, const MainScene& scene);

@@ -13,7 +13,7 @@ constexpr int DROPS = 20;
 
 } // namespace
 
-void BuildGarden(Node& area, const MainScene&) {
+void BuildGarden(Node& area) {
     BuildIsland(area.AddChild("Land"));
     BuildEnvironment(area.AddChild("Environment"));
     BuildEffects(area.AddChild("Effects"));

@@ -1,0 +1,214 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "flow/input/PickingRay.h"
+#include "ui/main/controls/SelectableEventDelegate.h"
+#include "world/WorldTest.h"
+#include "world/units/IGShopUnit.h"
+#include "world/units/IGTreasure.h"
+#include "world/units/Skyvine.h"
+#include "world/units/SpeechBubble.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using UnitsTest = WorldTest;
+
+/// What a touch from the front finds at that point on that layer.
+Node* Touched(Vec3 point, std::string_view layer) {
+    const auto hit = Physics::Raycast({point - FORWARD * 30.0f, FORWARD}, Layers::Mask(layer));
+    return hit ? &hit->Owner() : nullptr;
+}
+
+TEST_F(UnitsTest, TheTreeIsPaidForAtTheReducedCostAndSetsTheTapBase) {
+    IGSkyvine& tree = GrowTree(1);
+    EXPECT_EQ(tree.GetReqRes_Step(), 100);
+    game->IncreaseLife(Red, 80);
+    EXPECT_FALSE(tree.OnCommand());
+
+    AddFriend(SHEEP);
+    EXPECT_TRUE(tree.OnCommand());
+    EXPECT_EQ(Held(Red), 5);
+    EXPECT_EQ(tree.GetReqRes_Step(), 150);
+    EXPECT_EQ(CoefficientManager::TapBase, 11);
+    EXPECT_EQ(TechManager::FindTech(Enum_TechTargetType::Skyvine, 1)->Value, 2);
+
+    EXPECT_EQ(GrowTree(24).GetCurrentRes(), 33);
+    EXPECT_EQ(GrowTree(25).GetCurrentRes(), 68);
+}
+
+TEST_F(UnitsTest, TheTreeChangesItsModelAndScaleWithItsLevel) {
+    struct Case {
+        int Level;
+        const char* Model;
+        float Scale;
+    };
+    for (const Case& expected : {Case{1, "Tree01", 1}, {149, "Tree01", 1.1973f}, {150, "Tree02", 1.1987f},
+                                 {151, "Tree02", 1}, {999, "Tree07", 1.1307f}, {3100, "Tree20", 1.1307f}}) {
+        SCOPED_TRACE(expected.Level);
+        const IGSkyvine& tree = GrowTree(expected.Level);
+        const Node& model = *tree.GetActiveModel();
+        EXPECT_EQ(model.Name, expected.Model);
+        EXPECT_NEAR(model.WorldScale().y, expected.Scale, 1e-4);
+        const float top = model.Get<MeshRenderer>()->WorldBounds().Max.y;
+        EXPECT_EQ(Touched(UP * top * 0.8f, PickingRay::SELECTABLE_LAYER), &tree.Owner());
+    }
+}
+
+TEST_F(UnitsTest, TheTreeMakesRoomForItsPanelUntilReleasedEvenWithoutABubble) {
+    IGSkyvine& tree = GrowTree(149);
+    std::vector<bool> shifts;
+    tree.ClickerCameraCallBackManual = [&](Node*, int, bool shiftLeft) { shifts.push_back(shiftLeft); };
+    tree.ActiveSpeechBubble();
+    GrowTree(150);
+    tree.OnReleaseSpeechBubble();
+    EXPECT_FALSE(tree.SpeechBubbleObject->Owner().IsActive());
+
+    tree.SpeechBubbleObject->Owner().Destroy();
+    tree.ActiveSpeechBubble();
+    tree.OnReleaseSpeechBubble();
+    EXPECT_THAT(shifts, ElementsAre(true, true, false, true, false));
+}
+
+TEST_F(UnitsTest, TheTreeIsPlantedInTwoStepsAndTheWaitEndsWhenThereCanBeNone) {
+    creator->NewCreateSkyvine();
+    RunFrames(3);
+    EXPECT_FALSE(Units().GetUnit(1)->Owner().IsActive());
+    EXPECT_FALSE(game->Skyvine);
+    creator->StartRoutine(creator->FinishCreateSkyvine());
+    RunFrames(4);
+    EXPECT_EQ(game->Skyvine->GetLevel(), 1);
+    EXPECT_EQ(CoefficientManager::TapBase, 10);
+
+    for (const char* rows : {"", "1;Unknown;T;T;1;None;0;0;None;0;0;Red;0;None;0;Red;0;true;;0;0;0#"}) {
+        Restart(eTutorialStep::Clicker1);
+        TableDataManager::LoadTexts({{"SkyvineInfo", rows}});
+        creator->NewCreateSkyvine();
+        const RoutineHandle waiting = creator->StartRoutine(creator->FinishCreateSkyvine());
+        RunFrames(5);
+        EXPECT_FALSE(waiting);
+        EXPECT_FALSE(game->Skyvine);
+    }
+}
+
+TEST_F(UnitsTest, PlantsProduceAndArePaidForUnlessTheirRowForbidsLevels) {
+    game->IncreaseLife(Red, 250);
+    IGFlower& daisy = OpenPlant(DAISY);
+    EXPECT_EQ(CoefficientManager::RedTickBase(), 5);
+    EXPECT_TRUE(daisy.OnCommand());
+    EXPECT_FALSE(daisy.OnCommand());
+    EXPECT_EQ(CoefficientManager::RedTickBase(), 7);
+
+    EXPECT_FALSE(OpenPlant(FIXED_PLANT).OnCommand());
+    EXPECT_EQ(Held(Red), 50);
+
+    IGFlower& sunflower = OpenPlant(SUNFLOWER);
+    while (sunflower.GetLevel() < 25) sunflower.OnLevelUp();
+    EXPECT_EQ(sunflower.GetReqRes_Step(), 10 + 4 * 25);
+    EXPECT_EQ(CoefficientManager::YellowTickBase(), (3 + 24) * 1.5);
+    EXPECT_EQ(Units().GetPlantsLevel(), 2 + 1 + 25);
+}
+
+TEST_F(UnitsTest, TheGardenComesBackAsItWasLeftWithItsTreasuresRestocked) {
+    const double cost = GrowTree(30).GetReqRes_Step();
+    OpenPlant(DAISY).OnLevelUp();
+    AddFriend(SHEEP);
+    AddFriend(SHEEP);
+    RunSeconds(4);
+    const Vec3 place = Units().GetUnit(SHEEP + 1)->Owner().Position();
+    Units().RemoveUnit(CHEST);
+
+    Restart();
+    EXPECT_EQ(game->Skyvine->GetReqRes_Step(), cost);
+    EXPECT_EQ(CoefficientManager::TapBase, 78);
+    EXPECT_EQ(CoefficientManager::RedTickBase(), 7);
+    EXPECT_EQ(TechManager::FindTech(Enum_TechTargetType::Friend, SHEEP)->Value, 2);
+    EXPECT_TRUE(IsNear(Units().GetUnit(SHEEP + 1)->Owner().Position(), place, 0.05f));
+    EXPECT_THAT(Units().GetKeyList(eUnitType::Treasure), ElementsAre(CRYSTAL, BLUE_TREASURE, CHEST));
+
+    Restart(eTutorialStep::Clicker1);
+    EXPECT_EQ(Units().GetState().UnitInfos.size(), 3u);
+}
+
+TEST_F(UnitsTest, RecordsThatCannotBecomeUnitsAreLoggedAndSkipped) {
+    UnitManagerState state;
+    const auto add = [&](std::shared_ptr<IGUnitInfo> info, int index, eUnitType type, const char* name) {
+        info->SetInfo(index, DAISY, type, name, true);
+        state.UnitInfos[index] = info;
+    };
+    add(std::make_shared<IGUnitLevelupInfo>(), 5, eUnitType::Flower, "../Friends/Hen");
+    add(std::make_shared<IGUnitLevelupInfo>(), CHEST, eUnitType::Flower, "Daisy");
+    add(std::make_shared<IGUnitInfo>(), 6, eUnitType::Friends, "Hen");
+    add(std::make_shared<IGUnitLevelupInfo>(), DAISY, eUnitType::Flower, "Daisy");
+    creator->CreateUnitAll(state);
+
+    EXPECT_THAT(Units().GetKeyList(eUnitType::Flower), ElementsAre(DAISY));
+    EXPECT_EQ(Units().GetFriendsCount(), 0);
+    EXPECT_TRUE(Logged("PreFab is null!"));
+    EXPECT_TRUE(Logged("CreateUnit failed : Daisy"));
+}
+
+TEST_F(UnitsTest, AHeartTakesTouchesOnlyWhileItShowsAndPaysOnce) {
+    IGFriends& sheep = AddFriend(SHEEP);
+    Node& bubble = sheep.SpeechBubbleObject->Owner();
+    const auto touched = [&] { return Touched(bubble.TransformPoint(UP * 0.1f), PickingRay::BUBBLE_LAYER); };
+    EXPECT_EQ(touched(), nullptr);
+
+    Units().RegenerateHeart_ToFriends(Yellow, 10);
+    Units().RegenerateHeart_ToFriends(Green, 99);
+    ASSERT_EQ(touched(), &bubble);
+    bubble.Get<SelectableEventDelegate>()->OnClick();
+    sheep.OnClickSpeechBubble();
+    EXPECT_EQ(Held(Yellow), 10);
+    EXPECT_EQ(Held(Green), 0);
+    EXPECT_EQ(touched(), nullptr);
+
+    sheep.SetSB_Heart(Red, 5);
+    sheep.SetBubbleEmotion(true, EyeBall::eEmotion::Love);
+    RunFrames();
+    EXPECT_TRUE(sheep.SpeechBubbleObject->Bubble_Heart->IsActiveInTree());
+    sheep.OnClickSpeechBubble();
+    EXPECT_EQ(Held(Red), 0);
+
+    bubble.Destroy();
+    sheep.SetSB_Heart(Red, 5);
+    sheep.SetBubbleEmotion(false, EyeBall::eEmotion::Normal);
+    EXPECT_FALSE(sheep.IsResSBSettedUp());
+}
+
+TEST_F(UnitsTest, TreasuresCountInTapsAndOnlyFourResourcesCanBeCollected) {
+    EXPECT_TRUE(Units().GetUnit(CRYSTAL)->OnCommand());
+    EXPECT_EQ(Held(Starlight), 7);
+    GrowTree(1);
+    EXPECT_TRUE(Units().GetUnit(CHEST)->OnCommand());
+    EXPECT_EQ(Held(Red), 300);
+    EXPECT_FALSE(Units().GetUnit(BLUE_TREASURE)->OnCommand());
+    EXPECT_EQ(Held(Blue), 0);
+}
+
+TEST_F(UnitsTest, APreviewIsFittedColouredAndNeverActs) {
+    Node& listed = *Templates::Instantiate(UnitManager::TemplateKey(eUnitType::Friends, "Hen"));
+    listed.Add<IGShopFriends>().OnCreate();
+    const Vec3 extents = listed.GetInChildren<MeshRenderer>()->WorldBounds().Extents();
+    EXPECT_NEAR(std::max(extents.x, extents.y), 0.055f, 1e-4);
+
+    Node& standing = listed.Duplicate();
+    auto& preview = *standing.Get<IGShopUnit>();
+    preview.OnCreate();
+    preview.Set3DPreview(true);
+    preview.OnUnlockableState();
+    listed.Get<IGShopUnit>()->OnUnlockableState();
+    EXPECT_EQ(standing.GetInChildren<MeshRenderer>()->SharedMaterial(), Materials::Find(Materials::GRAY));
+    EXPECT_EQ(listed.GetInChildren<MeshRenderer>()->SharedMaterial(), Materials::Find(Materials::STANDARD));
+
+    const int errors = Log::ErrorCount();
+    PassTwelveHours();
+    RunSeconds(21);
+    EXPECT_EQ(Log::ErrorCount(), errors);
+    EXPECT_EQ(standing.Position(), Vec3(0));
+    EXPECT_FALSE(ChickenUniqueBehavior::BossChicken);
+    EXPECT_NE(Touched(UP * 0.01f, PickingRay::SELECTABLE_LAYER), &standing);
+}
+
+} // namespace
