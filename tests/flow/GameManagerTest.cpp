@@ -31,8 +31,7 @@ protected:
         return *(Manager::Instance = node.Add<Manager>());
     }
     void AddGarden() {
-        ZQProcess& process = AddAsleep<ZQProcess>();
-        Node::Create("Garden", [&](Node& area) { BuildGarden(area, {area, process, *game, *cameras, *stages}); });
+        Node::Create("Garden", BuildGarden);
         UnitCreator::Instance->Initialize();
     }
     static QPSerializationData SavedFile() {

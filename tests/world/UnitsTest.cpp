@@ -15,9 +15,10 @@ namespace {
 
 using UnitsTest = WorldTest;
 
-/// What a touch from the front finds at that point on that layer.
+/// What a touch from the front and above finds at that point on that layer.
 Node* Touched(Vec3 point, std::string_view layer) {
-    const auto hit = Physics::Raycast({point - FORWARD * 30.0f, FORWARD}, Layers::Mask(layer));
+    const Vec3 direction = Euler(30, 0, 0) * FORWARD;
+    const auto hit = Physics::Raycast({point - direction * 30.0f, direction}, Layers::Mask(layer));
     return hit ? &hit->Owner() : nullptr;
 }
 
@@ -44,8 +45,12 @@ TEST_F(UnitsTest, TheTreeChangesItsModelAndScaleWithItsLevel) {
         const char* Model;
         float Scale;
     };
-    for (const Case& expected : {Case{1, "Tree01", 1}, {149, "Tree01", 1.1973f}, {150, "Tree02", 1.1987f},
-                                 {151, "Tree02", 1}, {999, "Tree07", 1.1307f}, {3100, "Tree20", 1.1307f}}) {
+    for (const Case& expected : {Case{1, "Tree01", 1},
+                                 {149, "Tree01", 1.1973f},
+                                 {150, "Tree02", 1.1987f},
+                                 {151, "Tree02", 1},
+                                 {999, "Tree07", 1.1307f},
+                                 {3100, "Tree20", 1.1307f}}) {
         SCOPED_TRACE(expected.Level);
         const IGSkyvine& tree = GrowTree(expected.Level);
         const Node& model = *tree.GetActiveModel();
