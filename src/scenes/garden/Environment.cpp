@@ -11,8 +11,8 @@
 
 namespace {
 
-/// Ten in the morning, plus a little: 0 degrees is 6:00 and an hour is 15.
-constexpr float STARTING_SUN_ANGLE = 60.5f;
+/// Just before ten, so that a visit opens with the last minute of the dawn sky. 0 is 6:00, and an hour is 15 degrees.
+constexpr float STARTING_SUN_ANGLE = 59.4f;
 constexpr float SUN_DISTANCE = 50;
 /// Off to the left, so that shapes are lit from the side at every hour.
 constexpr float SUN_SIDEWAYS = -26;

@@ -176,14 +176,13 @@ ParticleSettings Particles::Fireflies(float side, float rate) {
 }
 
 ParticleSettings Particles::Rain() {
-    ParticleSettings rain = Endless(ParticleShape::Streak, 0xFFFFFF, 0xBFE6FF, 900, 0.07f);
-    rain.Color.a = rain.OtherColor->a = 0.8f;
+    ParticleSettings rain = Endless(ParticleShape::Streak, 0xFFFFFF, 0xBFE6FF, 950, 0.055f);
     rain.FollowsCamera = true;
-    rain.BoxSize = {9, 6, 6};
-    rain.ShapePosition = {0, 0.5f, 3.6f};
+    rain.BoxSize = {6, 4, 3.6f};
+    rain.ShapePosition = {0, 0.7f, 2.8f};
     rain.Faces = Facing::Motion;
     rain.Stretch = 6;
-    rain.Speed = {-8, -6};
+    rain.Speed = {-6, -4.5f};
     rain.Lifetime = 0.6f;
     return rain;
 }

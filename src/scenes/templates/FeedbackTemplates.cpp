@@ -3,6 +3,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/templates/Figure.h"
 #include "scenes/templates/WorldTemplates.h"
 #include "ui/main/controls/FlowUp.h"
 #include "world/effects/ColorResUnitManager.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+/// Before the pool scales it.
+constexpr float DROP_SIZE = 1.5f;
 constexpr float LABEL_SECONDS = 0.9f;
 
 template <class Kind>
@@ -20,10 +23,10 @@ void RegisterDrops() {
     for (int number = 0; number < ToInt(Kind::Max); ++number) {
         const auto kind = static_cast<Kind>(number);
         Templates::Register(ColorResUnitManager::TemplateKey(kind), [kind](Node& root) {
-            Models::Attach(EnumName(kind), root);
-            root.Add<SphereCollider>(0.48f);
+            Figure(root, EnumName(kind)).Root.SetLocalScale(DROP_SIZE);
+            root.Add<SphereCollider>(DROP_SIZE * 0.48f);
             root.Add<RigidBody>().Bounciness = 0.5f;
-            root.Add<Tumble>().MaxSpin = 14;
+            root.Add<Tumble>().MaxSpin = 10;
             root.Add<ColorRes3D>();
         });
     }
