@@ -1,3 +1,40 @@
-#include "scenes/MainScene.h"
+#include "scenes/interface/ScreenLayer.h"
 
-void BuildScreenLayer(Node&, const MainScene&) {}
+#include "scenes/MainScene.h"
+#include "scenes/interface/LayerOrder.h"
+#include "scenes/kit/Kit.h"
+#include "ui/main/UIScreen.h"
+#include "ui/main/UI_All.h"
+#include "ui/main/UI_HUD.h"
+#include "ui/main/controls/UI_FadeInOut.h"
+#include "ui/main/menu/MainMenuUI.h"
+
+namespace {
+
+UI_FadeInOut& BuildCurtain(Piece layer) {
+    Kit::Image(layer, At::Fill(-8), "shape_solid").Tint(Theme::CREAM).Blocking();
+    return layer.Add<UI_FadeInOut>();
+}
+
+} // namespace
+
+void BuildScreenLayer(Node& area, const MainScene& scene) {
+    area.Add<UIScreen>().RootTrans = area;
+    BuildTapFeedback(Canvas::AddTo(area.AddChild("TapFeedback"), LayerOrder::TAP_FEEDBACK), scene);
+
+    const Piece layer = Piece(Canvas::AddTo(area.AddChild("Screen"), LayerOrder::SCREEN)).Alpha(0);
+    auto& screen = layer.Add<UI_All>();
+    BuildPlayLog(layer, scene);
+    const Piece hud = Kit::Group(layer, "HUD").Hidden();
+    screen.UI_HUD = hud.Add<UI_HUD>();
+    BuildIncomeReadout(hud, screen);
+    BuildTimedOffer(hud);
+    BuildTabStrip(layer);
+    BuildPenguinInterface(layer, screen);
+    screen.UI_MainMenu = BuildMainMenu(layer, hud);
+    // Over the modals, so that a claimed reward is seen to arrive.
+    BuildStatusBars(layer, screen);
+    BuildPhotoInterface(layer, screen);
+
+    screen.UI_Curtain = BuildCurtain(Canvas::AddTo(area.AddChild("Curtain"), LayerOrder::CURTAIN));
+}

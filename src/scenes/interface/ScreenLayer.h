@@ -17,7 +17,6 @@ void BuildIncomeReadout(Piece hud, UI_All& screen);
 MainMenuUI& BuildMainMenu(Piece layer, Piece hud);
 /// Sparks and rising amounts, on a layer that never hides.
 void BuildTapFeedback(Piece layer, const MainScene& scene);
-void RegisterTapFeedbackTemplates();
 
 // The modal layer answers the back key; each panel binds its own close button to `MainMenuUI::OnClickClose`.
 void BuildSettingsModal(Piece modals, MainMenuUI& menu);

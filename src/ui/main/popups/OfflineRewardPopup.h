@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "data/tables/TableEnums.h"
 #include "engine/scene/Component.h"
@@ -17,8 +16,8 @@ public:
     /// Fills it; the caller activates it. Ignored while it is open.
     void Show(Enum_UserPropertyType rewardType, double rewardValue, std::function<void(double)> rewardCallback,
               std::function<void()> closeCallback);
-    void OnClickOK() { TakeReward(*OKButton); }
-    void OnClickConfirm() { TakeReward(*ConfirmButton); }
+    void OnClickOK();
+    void OnClickConfirm();
     void OnClickBoost();
 
     Handle<Label> PopupTitle;

@@ -1,0 +1,7 @@
+#include "ui/main/UI_HUD.h"
+
+#include "engine/scene/Node.h"
+
+void UI_HUD::ChangeUIMode(eUIMode mode) {
+    Owner().SetActive(mode == eUIMode::Clicker);
+}

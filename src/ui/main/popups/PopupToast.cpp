@@ -1,0 +1,46 @@
+#include "ui/main/popups/PopupToast.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Tween.h"
+
+void PopupToast::Request(std::string text, bool isForce) {
+    if (IsWaiting || (Owner().IsActive() && !isForce)) return PopupWaitList.push_back(std::move(text));
+    Show(text);
+}
+
+void PopupToast::SetWaiting(bool value) {
+    // An active toast takes the next one by itself.
+    if (std::exchange(IsWaiting, value) && !value && !Owner().IsActive()) ShowNext();
+}
+
+void PopupToast::SetVisible(bool value) {
+    Owner().Get<Panel>()->SetEnabled(value);
+}
+
+void PopupToast::OnFixedStep() {
+    const float progress = PlayTween->Progress();
+    if (!IsShown) {
+        IsShown = progress == 1;
+        if (IsShown) PlayStartTime = Time::Unscaled();
+    } else if (progress == 0) {
+        ShowNext();
+    } else if (progress == 1 && Time::Unscaled() - PlayStartTime > TimeoutSeconds) {
+        PlayTween->PlayReverse();
+    }
+}
+
+void PopupToast::Show(const std::string& text) {
+    Description->SetText(text);
+    IsShown = false;
+    PlayTween->PlayForward();
+    Owner().SetActive(true);
+}
+
+void PopupToast::ShowNext() {
+    if (IsWaiting || PopupWaitList.empty()) return Owner().SetActive(false);
+    Show(PopupWaitList.front());
+    PopupWaitList.pop_front();
+}
