@@ -48,7 +48,7 @@ public:
     /// Presses every opened item, `count` rounds over.
     Routine UpgradeAuto(int count);
     Routine CreateAllUnitByItem_Dev();
-    /// Presses only the items that can be opened.
+    /// Passes over the kinds that are in the garden already.
     Routine CreateSingleFriend_Dev();
 
     /// By table ID.
@@ -77,7 +77,7 @@ private:
     void AddSubTitle(const std::string& key);
     template <class T>
     T* CreateItemContainer(std::string_view templatePath);
-    /// Makes it the last row of the list.
+    /// Makes it the last row of the list, for the layout to place.
     void Append(Node& row);
     void Register(UI_ItemContainer& item, std::string_view namePrefix);
     void FinishBuilding();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,7 @@ public:
     /// Does not count heads: at the maximum the button is hidden.
     void AddFriend();
     /// Makes the friend and opens its panel. False, with nothing changed, when it cannot be made.
-    bool OnCreateFriend(const std::function<void()>& onFirstArrival);
+    bool OnCreateFriend(bool isFirst);
     /// Returns the interface and the camera to the garden.
     static void AddFriendFinally();
     std::string GetAbilityDescription() const;
@@ -48,7 +47,8 @@ private:
     /// What every state but the locked one shows.
     void ShowKind(bool hasRoom);
     void OnCreateSequenceEnd(Enum_ResourceType resource, double price, bool isFirst);
-    void OnFirstArrival() const;
 
     const TableHeader_FriendsInfo* tableInfo = nullptr;
+    /// The list takes presses while it fades away, and a second one could pass the maximum.
+    bool isAwaitingStork = false;
 };

@@ -105,17 +105,20 @@ protected:
     void ShowNextCost(std::string_view captionKey, Enum_ResourceType resource, double cost);
     /// Selects the item on its new unit, after a purchase that made one.
     void SelectNewUnit();
-    /// The toast for a first unit, from the keys that begin with "plants" or "friends".
-    void AnnounceUnlock(std::string_view keyPrefix) const;
+    /// The toast for a first unit.
+    void AnnounceUnlock(std::string_view titleKey, std::string_view messageKey) const;
 
     bool IsShow = false;
 
 private:
-    /// `Unlocked` is final.
-    void RecomputeState();
+    bool IsOnOpenPage() const { return IsEnabled() && Owner().IsActiveInTree(); }
+    /// True when the state has changed. `Unlocked` is final.
+    bool RecomputeState();
     void AnnounceRelease() const;
     void DrawReserved();
     void ShowOnPreviews(void (IGShopUnit::*look)());
+    /// Null too while the live unit stands in for it.
+    IGShopUnit* GardenPreview() const;
 
     eTechState TechState = eTechState::None;
     eTechState PrevTechState = eTechState::None;
