@@ -166,6 +166,11 @@ TEST_F(CharactersTest, FromGradeSevenRunnersLineUpAndRunOutAndBackAndClearCallsT
     const RaceAITriger& triger = *RaceUniqueBehavior::RootPlant;
     RaceUniqueBehavior::Clear();
     EXPECT_FALSE(triger.IsAction);
+
+    // Left running, the old race's routine would end this one early.
+    CallRace();
+    RunSeconds(103);
+    EXPECT_TRUE(triger.IsAction);
 }
 
 TEST_F(CharactersTest, TheHippoSpendsTheDayUnderAndARestartSinksItNoFurther) {

@@ -3,12 +3,18 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sky.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "ui/main/UIPosConverter.h"
+#include "ui/main/controls/FlowUp.h"
 #include "world/WorldTest.h"
 #include "world/characters/ZQEyeExtractor.h"
 #include "world/effects/ColorResUnitManager.h"
 #include "world/effects/EffectManager.h"
 #include "world/effects/GifBoxManager.h"
+#include "world/effects/ObtainedByTap.h"
 #include "world/effects/PeriodicShake.h"
+#include "world/effects/TouchEffect.h"
 
 namespace {
 
@@ -111,6 +117,30 @@ TEST_F(EnvironmentTest, APuffAppearsWhereTheSurfaceWasTappedAtAnyZoom) {
     EXPECT_EQ(leaves.ParticleCount(), 0);
     EffectManager::Instance->Play_EnvTouchEff(place, SurfaceInfo::eSurfaceInfo::Grass);
     EXPECT_TRUE(IsNear(leaves.ParticlePosition(0), place, 0.5f));
+}
+
+TEST_F(EnvironmentTest, LabelsAreReusedInTurnButSparksOnlyWhenIdle) {
+    UIPosConverter::Initialize();
+    const Node& layer = Canvas::Create("Feedback", 0, [](Node& node) {
+        node.Add<ObtainedByTap>().PoolSize = 2;
+        node.Add<TouchEffect>().PoolSize = 1;
+    }).Owner();
+    auto& labels = *layer.Get<ObtainedByTap>();
+    for (const auto& [type, text] : {std::pair{Red, "1"}, {None, "2"}, {Yellow, "3"}, {Green, "4"}}) {
+        labels.GenerateTapLabel(type, text);
+    }
+    auto& sparks = *layer.Get<TouchEffect>();
+    sparks.Generate({10, 10});
+    sparks.Generate({99, 99});
+    RunSeconds(1.6);
+
+    const Node& oldest = labels.LabelPool[0]->Owner();
+    EXPECT_EQ(oldest.Get<Label>()->Text(), "4");
+    EXPECT_EQ(oldest.LocalPosition(), Vec3(300, 150, 0));
+    EXPECT_EQ(oldest.Get<Label>()->Alpha, 0);
+    EXPECT_EQ(sparks.SpritePool[0]->StartPos, Vec2(10));
+    sparks.Generate({99, 99});
+    EXPECT_EQ(sparks.SpritePool[0]->StartPos, Vec2(99));
 }
 
 TEST_F(EnvironmentTest, AShakeSwaysAndSettlesBack) {

@@ -118,7 +118,9 @@ IGUnit* UnitCreator::CreateIGUnit(const std::shared_ptr<IGUnitInfo>& info) {
         }
         case eUnitType::Friends: {
             auto* animal = Place<IGFriends>(info);
-            if (animal) CoefficientManager::AddFriendAbility(animal->GetGroupIndex());
+            if (!animal) return nullptr;
+            animal->SetGridSystem(groundPlane);
+            CoefficientManager::AddFriendAbility(animal->GetGroupIndex());
             return animal;
         }
         case eUnitType::Treasure: return Place<IGTreasure>(info);
