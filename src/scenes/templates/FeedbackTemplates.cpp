@@ -16,7 +16,8 @@ namespace {
 
 /// Before the pool scales it.
 constexpr float DROP_SIZE = 1.5f;
-constexpr float LABEL_SECONDS = 0.9f;
+/// Brisk enough that five taps a second make separate lines.
+constexpr float LABEL_SECONDS = 0.65f;
 
 template <class Kind>
 void RegisterDrops() {
@@ -48,7 +49,7 @@ void BuildTapLabel(Node& root) {
     label.OutlineColor = Theme::CREAM;
     label.Alpha = 0;
 
-    root.Add<TweenPosition>(Vec3(0), Vec3(0), LABEL_SECONDS, Ease::Out);
+    root.Add<TweenPosition>(Vec3(0), Vec3(0), LABEL_SECONDS, Ease::Linear);
     root.Add<TweenAlpha>(1.0f, 0.0f, LABEL_SECONDS, Ease::In);
     root.Add<TweenScale>(Vec3(0.5f), Vec3(1), 0.22f, Ease::Back);
     root.Add<TweenPlayer>();
@@ -56,7 +57,7 @@ void BuildTapLabel(Node& root) {
 }
 
 void BuildSpark(Node& root) {
-    root.Add<Sprite>("Eff_Spark").SetSize({56, 56});
+    root.Add<Sprite>("Eff_Spark").SetSize({80, 80});
     root.Add<RandomSpread>();
 }
 
