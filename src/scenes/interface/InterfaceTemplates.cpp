@@ -1,3 +1,6 @@
 #include "scenes/MainScene.h"
+#include "scenes/interface/Shop.h"
 
-void RegisterInterfaceTemplates() {}
+void RegisterInterfaceTemplates() {
+    RegisterShopTemplates();
+}
