@@ -88,10 +88,10 @@ std::vector<Handle<UI_TechReq>> AddLock(Piece row, UI_ItemContainer& item) {
 }
 
 /// What shows in every state: the unit, its name and the frame of the selection. Gives the picture's tile.
-Piece AddUnitParts(Piece row, UI_ItemContainer& item, int toggleGroup, float yaw) {
+Piece AddUnitParts(Piece row, UI_ItemContainer& item, int toggleGroup) {
     const Piece stage = Kit::Portrait(row, PICTURE_PLACE);
     const Piece tile = *stage->Parent();
-    stage.Get<ModelView>().Yaw = yaw;
+    stage.Get<ModelView>().Yaw = 25; // The previews are turned round.
     item.CurrentImage = tile;
     item.PreviewStage = item.SwitchPrefab = stage.Hidden();
     item.CurrentName = AddName(row);
@@ -128,7 +128,7 @@ void BuildPlantRow(Node& node) {
     item.LevelUpLockImage = AddSeal(row, "ic_full_grown");
     AddButton(row, item);
     item.ReqTech = AddLock(row, item);
-    item.Level = AddPictureCaption(AddUnitParts(row, item, PLANT_TOGGLES, 205));
+    item.Level = AddPictureCaption(AddUnitParts(row, item, PLANT_TOGGLES));
 }
 
 void BuildFriendRow(Node& node) {
@@ -138,7 +138,7 @@ void BuildFriendRow(Node& node) {
     item.MaxUnitLockImage = AddSeal(row, "ic_all_friends");
     AddButton(row, item);
     item.ReqTech = AddLock(row, item);
-    item.Population = AddPictureCaption(AddUnitParts(row, item, FRIEND_TOGGLES, 25));
+    item.Population = AddPictureCaption(AddUnitParts(row, item, FRIEND_TOGGLES));
 }
 
 void BuildItemRow(Node& node) {
