@@ -18,6 +18,7 @@ PopupCommon& BuildDialog(Piece layer) {
     auto& dialog = modal.Root.Add<PopupCommon>();
     dialog.Dialog = modal.Card;
     dialog.Title = modal.Title;
+    dialog.TitleFrame = modal.Title->Parent();
     dialog.BGButton = modal.Backdrop;
     dialog.Description = Kit::Text(modal.Body, At::Fill(24, 0, 24, 128), Style::BODY.Sized(38));
 

@@ -32,6 +32,7 @@ void PopupCommon::Answer(Enum_PopUpReactionType reaction) {
 
 void PopupCommon::Show(Option option) {
     Title->SetText(option.Title);
+    TitleFrame->SetActive(!option.Title.empty());
     Description->SetText(option.Desc);
     ShowButton(*OKButton, *OK, option.OK);
     ShowButton(*YesButton, *Yes, option.Yes);

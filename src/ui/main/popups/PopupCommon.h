@@ -27,6 +27,8 @@ public:
     std::deque<Option> PopupWaitList;
     Handle<Widget> Dialog;
     Handle<Label> Title;
+    /// Behind the title, and hidden when that is empty.
+    Handle<Node> TitleFrame;
     Handle<Label> Description;
     Handle<Label> OK;
     Handle<Node> OKButton;
