@@ -14,11 +14,14 @@ namespace {
 constexpr float MARGIN = 28;
 constexpr float LARGE = 148;
 constexpr float SMALL = 104;
-constexpr float STEP = SMALL + 16;
+constexpr float STEP = SMALL + 20;
 
 /// Its icon is "icon_" and its caption's key "menu_", each followed by `subject`.
 Piece MenuButton(Piece parent, std::string name, const Anchors& at, const std::string& subject) {
-    return Kit::RoundButton(parent, std::move(name), at, "icon_" + subject, "btn_cream", "menu_" + subject);
+    const Piece button =
+        Kit::RoundButton(parent, std::move(name), at, "icon_" + subject, "btn_cream", "menu_" + subject);
+    button.Get<Label>().SetFontSize(button.Get<Widget>().Width() < LARGE ? 28 : 32);
+    return button;
 }
 
 /// The tutorial lifts these four out of the bar, so they are anchored to the screen and not to a frame of their own.
@@ -58,8 +61,7 @@ void AddModalButtons(Piece bar, MainMenuUI& menu) {
 
 /// A tap goes on to the next area, and a hold returns to the tree.
 void AddZoneButton(Piece hud, MainMenuUI& menu) {
-    const Piece zone = Kit::RoundButton(hud, "ZoneButton", At::BottomRight(MARGIN, MARGIN, SMALL, SMALL),
-                                        "icon_zone_skyvine", "btn_cream", "menu_zone");
+    const Piece zone = MenuButton(hud, "ZoneButton", At::BottomRight(MARGIN, MARGIN, SMALL, SMALL), "zone_skyvine");
     Button& button = zone.Get<Button>();
     button.TintTarget = zone->Find("Icon")->Get<Sprite>();
     menu.UI_ZoneShortCut = zone.Add<UIZoneShortCut>();

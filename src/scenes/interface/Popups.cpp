@@ -20,7 +20,9 @@ PopupCommon& BuildDialog(Piece layer) {
     dialog.Title = modal.Title;
     dialog.TitleFrame = modal.Title->Parent();
     dialog.BGButton = modal.Backdrop;
-    dialog.Description = Kit::Text(modal.Body, At::Fill(24, 0, 24, 128), Style::BODY.Sized(38));
+    dialog.Description = Kit::Text(modal.Body, At::Fill(24, 0, 24, 128), Style::BODY.Sized(40));
+    // Behind the ribbon, it crowns a dialog that has no title.
+    Kit::Icon(modal.Card, At::Top(0, -38, 88, 66), "deco_sprig")->SetSiblingIndex(dialog.TitleFrame->SiblingIndex());
 
     const auto answer = [&](const char* name, float x, const char* background, Enum_PopUpReactionType reaction) {
         return Kit::Pill(modal.Body, name, At::Bottom(x, 0, 320, 104), background)
@@ -39,7 +41,7 @@ PopupCommon& BuildDialog(Piece layer) {
 }
 
 PopupToast& BuildToast(Piece layer) {
-    const Piece root = Kit::Group(layer, "Toast", At::Top(0, 184, 880, 104)).Hidden();
+    const Piece root = Kit::Group(layer, "Toast", At::Bottom(0, 208, 880, 104)).Hidden();
     const Piece card = Kit::Card(root, "Card", At::Fill());
     // It comes unasked, and must not take the taps meant for the garden.
     card.Get<Widget>().BlocksTouches = false;
@@ -47,13 +49,14 @@ PopupToast& BuildToast(Piece layer) {
 
     auto& toast = root.Add<PopupToast>();
     toast.Description = Kit::Text(card, At::Fill(48, 10, 48, 18), Style::HEADING.Sized(34));
-    toast.PlayTween = card.Add<TweenPosition>(Vec3(0, 336, 0), Vec3(0), 0.35f, Ease::Back);
+    toast.PlayTween = card.Add<TweenPosition>(Vec3(0, -360, 0), Vec3(0), 0.35f, Ease::Back);
     return toast;
 }
 
 TweenPlayer& BuildBusyIndicator(Piece layer) {
     constexpr int PETALS = 8;
     const Piece root = Kit::Image(layer, At::Fill(-8), "shape_solid").Named("Busy").Tint(Theme::DIM).Blocking();
+    Kit::Image(root, At::Size(224, 224), "shape_disc").Tint(Theme::LEAF);
     const Piece flower = Kit::Group(root, "Flower", At::Size(160, 160));
     for (int i = 0; i < PETALS; ++i) {
         const float angle = 2 * PI * i / PETALS;

@@ -30,6 +30,6 @@ void BuildTapFeedback(Piece layer, const MainScene& scene) {
     scene.Game.TapEffectResRed = sparks.Add<TouchEffect>();
     scene.Game.TapEffectResRed->PoolSize = 32;
 
-    scene.Game.ResEffectText = Kit::Group(layer, "Amounts", At::Center(0, 200, 0, 0)).Add<ObtainedByTap>();
+    scene.Game.ResEffectText = Kit::Group(layer, "Amounts", At::Center(0, 168, 0, 0)).Add<ObtainedByTap>();
     scene.Game.ResEffectText->PoolSize = 20;
 }
