@@ -10,3 +10,6 @@ public:
     /// Covers the hole until the seed drops.
     Handle<Node> SoilSequence_Cover;
 };
+
+/// Marks the soil's model.
+class Intro_Soil : public Component {};
