@@ -13,6 +13,7 @@ class Preferences;
 /// for as long as it lives. Every answer comes on the main thread between frames, never inside the call.
 class Platform {
 public:
+    static bool Exists() { return current != nullptr; }
     /// Only while a platform exists.
     static Platform& Current() { return *current; }
 

@@ -5,7 +5,7 @@
 #include "ui/main/menu/MainMenuUI.h"
 #include "ui/main/menu/PlatformOption.h"
 #include "ui/main/menu/SettingsLocalizationGroup.h"
-#include "world/sound/ZQKilnSoundPlayer.h"
+#include "ui/main/menu/SoundOption.h"
 
 namespace {
 
@@ -67,15 +67,8 @@ void AddSoundRow(Piece body) {
         Kit::Text(place, At::Fill(8, 16, 160, 16), Style::HEADING.Sized(32)).Align(1).Key(key);
         return Kit::Switch(place, name, At::Right(16, 0, 128, 72), isOn);
     };
-    const ZQKilnSoundPlayer* player = ZQKilnSoundPlayer::Instance;
-    addSwitch("MusicSwitch", 0, "option_music", !player || player->IsBGMOn).OnChange([](bool isOn) {
-        ZQKilnSoundPlayer::Instance->SetBGMOnOff(isOn);
-        ZQKilnSoundPlayer::Instance->PlayMenuClick();
-    });
-    addSwitch("EffectsSwitch", 1, "option_effects", !player || player->IsSoundOn).OnChange([](bool isOn) {
-        ZQKilnSoundPlayer::Instance->SetSoundOnOff(isOn);
-        ZQKilnSoundPlayer::Instance->PlayMenuClick();
-    });
+    addSwitch("MusicSwitch", 0, "option_music", SoundOption::IsMusicOn()).OnChange(SoundOption::OnSwitchMusic);
+    addSwitch("EffectsSwitch", 1, "option_effects", SoundOption::AreEffectsOn()).OnChange(SoundOption::OnSwitchEffects);
 }
 
 GraphicsOption& AddGraphicsRow(Piece body, Settings& settings) {

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/MainScene.h"
+#include "ui/main/menu/SoundOption.h"
 #include "world/sound/ZQKilnSoundPlayer.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr float MUSIC_VOLUME = 0.7f;
 void BuildSoundPlayer(Node& root) {
     using Player = ZQKilnSoundPlayer;
     auto& player = root.Add<Player>();
+    player.IsBGMOn = SoundOption::IsMusicOn();
+    player.IsSoundOn = SoundOption::AreEffectsOn();
     for (const EnumMember& effect : EnumMembers<Player::Effect>()) {
         player.Effects[effect.Value] = root.Add<AudioSource>(std::string(effect.Name));
     }
