@@ -54,8 +54,16 @@ public:
     /// Presses every opened plant's level-up button, `count` rounds over.
     void UpgradePlant(int count);
 
-    /// For the developers' test button.
+    // For developers: these fill the garden by pressing the player's own buttons, one a frame.
+
+    void CreateAll_Dev();
+    void CreatePlants_Dev();
+    void CreateFriends_Dev();
+    /// Levels the tree to just below its next cap, then presses every plant and every new kind of friend.
     Routine UpgradeLevelcapAll();
+    Routine LevelUpSkyvine_Dev(int targetLevel);
+    /// After units have been removed: every shop item finds its state afresh.
+    void ResetShopItems_Dev();
 
     Handle<SkyvinePanel> UI_SkyvinePanel;
     Handle<StatPanel> UI_StatPanel;

@@ -94,17 +94,3 @@ const std::string& ShopPanel::GetInAppPrice(std::string_view productID) const {
 Routine ShopPanel::UpgradePlants(int count) {
     return Page(eContentType::Plants).UpgradeAuto(count);
 }
-
-Routine ShopPanel::CreateAll_Dev() {
-    co_await CreatePlants_Dev();
-    co_await CreateFriends_Dev(true);
-}
-
-Routine ShopPanel::CreatePlants_Dev() {
-    return Page(eContentType::Plants).CreateAllUnitByItem_Dev();
-}
-
-Routine ShopPanel::CreateFriends_Dev(bool isAllowDuplicates) {
-    UI_Contents& page = Page(eContentType::Friends);
-    return isAllowDuplicates ? page.CreateAllUnitByItem_Dev() : page.CreateSingleFriend_Dev();
-}

@@ -216,21 +216,3 @@ Routine UI_Contents::UpgradeAuto(int count) {
         }
     }
 }
-
-Routine UI_Contents::CreateAllUnitByItem_Dev() {
-    for (const auto& [id, item] : Items) {
-        // An item out of view has not followed the wallet.
-        item->OnRefreshByForce();
-        item->OnClickButton();
-        co_await NextFrame();
-    }
-}
-
-Routine UI_Contents::CreateSingleFriend_Dev() {
-    for (const auto& [id, item] : Items) {
-        item->OnRefreshByForce();
-        if (item->NowTechState() == eTechState::Unlocked) continue;
-        item->OnClickButton();
-        co_await NextFrame();
-    }
-}

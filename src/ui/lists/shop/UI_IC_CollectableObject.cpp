@@ -60,7 +60,7 @@ void UI_IC_CollectableObject::OnRefresh_LackedResource() {
 
 void UI_IC_CollectableObject::OnRefresh_Unlocked() {
     UI_ItemContainer::OnRefresh_Unlocked();
-    const bool hasRoom = HeadCount() < tableInfo->MaxNum;
+    const bool hasRoom = HasRoom();
     ShowKind(hasRoom);
     if (!hasRoom) return;
     const Enum_ResourceType resource = tableInfo->ReqResType1;
@@ -76,6 +76,10 @@ void UI_IC_CollectableObject::ShowKind(bool hasRoom) {
     Ability->SetText(GetAbilityDescription());
     RightSideButton->Owner().SetActive(hasRoom);
     MaxUnitLockImage->SetActive(!hasRoom);
+}
+
+bool UI_IC_CollectableObject::HasRoom() const {
+    return HeadCount() < tableInfo->MaxNum;
 }
 
 int UI_IC_CollectableObject::HeadCount() const {

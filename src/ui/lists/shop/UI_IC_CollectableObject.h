@@ -17,6 +17,7 @@ public:
     int GetTableID() const override { return GroupIndex; }
     bool IsReqResourceType(Enum_ResourceType type) const override;
     Vec3 GetPositionInTableInfo() const override;
+    bool HasRoom() const override;
     void OnClickButton() override;
     void OnRefresh_Locked() override;
     void OnRefresh_Unlockable() override;

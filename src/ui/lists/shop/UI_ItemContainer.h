@@ -25,6 +25,8 @@ public:
     virtual int GetTableID() const { return 0; }
     /// Whether its cost is paid in this resource.
     virtual bool IsReqResourceType(Enum_ResourceType) const { return false; }
+    /// Whether the garden has room for what its button adds.
+    virtual bool HasRoom() const { return true; }
     virtual void OnClickButton() {}
     virtual void OnClickBonusButton() {}
 
@@ -47,6 +49,8 @@ public:
     void OnRefresh(Enum_ResourceType type);
     /// Finds the state even out of view, and announces an item that is no longer locked.
     void OnRefreshByForce();
+    /// Lets it leave `Unlocked`, once its unit has been taken away.
+    void ResetState_Dev() { TechState = PrevTechState = eTechState::None; }
     void RefreshPrefab();
     void ItemCulling();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "devtools/ZQScreenDebug.h"
 #include "economy/goals/AchievementManager.h"
 #include "economy/goals/CollectionManager.h"
 #include "economy/goals/DailyMissionManager.h"
@@ -205,9 +206,7 @@ void MainMenuUI::OnClickScreenCaptureMode() {
 
 void MainMenuUI::OnClickTestLevelUp() {
     if (!ZQProcess::IsDevelopment()) return;
-    ZQGameManager& game = *ZQGameManager::Instance;
-    const double held = game.GetResourceNumber(Enum_ResourceType::Red);
-    game.IncreaseLife(Enum_ResourceType::Red, std::numeric_limits<double>::max() - held);
+    ZQScreenDebug::FillResource(Enum_ResourceType::Red);
     StartRoutine(UI3D_All::Instance->UpgradeLevelcapAll());
 }
 

@@ -12,6 +12,9 @@ public:
     void ChangeUIMode(eUIMode mode);
     /// Null while there is no tree.
     void SetUnit(IGSkyvine* unit);
+    int GetSkyvineLevel() const;
+    int GetSkyvineCurrentLevelCap() const;
+    void OnClickButton();
     void RefreshSkillView();
     void RefreshSkillView(const TableHeader_SkillInfo* info);
 };
