@@ -82,7 +82,7 @@ OfflineRewardPopup& BuildOfflineReward(Piece panels) {
     popup.Description = Kit::Text(modal.Body, At::TopBand(8, 104, 24, 24), Style::BODY.Sized(36));
 
     const Piece well = Kit::Well(modal.Body, At::TopBand(136, 248, 24, 24));
-    Kit::Breathe(Kit::Icon(well, At::Left(56, 4, 208, 208), "icon_offline"), 1.05f);
+    Kit::Breathe(Kit::Icon(well, At::Left(56, 4, 200, 200), "icon_offline"), 1.05f);
     popup.RewardLabel = Kit::Text(well, At::Fill(280, 64, 32, 64), Style::TITLE.Sized(64));
 
     const Piece take = Kit::Pill(modal.Body, "TakeButton", At::BottomLeft(24, 0, 320, 128), "btn_cream");

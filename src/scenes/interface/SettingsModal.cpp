@@ -105,7 +105,7 @@ PlatformOption& AddPlatformRow(Piece body, Settings& settings) {
 }
 
 CloudOption& AddCloudRow(Piece body, Settings& settings) {
-    const Row row = AddRow(body, "Cloud", 4, "icon_cloud", true);
+    const Row row = AddRow(body, "Cloud", 4, "icon_cloud_save", true);
     const auto save = AddButton(row, "SaveButton", Place(0, 2), UNAVAILABLE, settings, &Settings::OnClickSaveCloud);
     const auto load =
         AddButton(row, "RestoreButton", Place(1, 2), UNAVAILABLE, settings, &Settings::OnClickRestoreCloud);

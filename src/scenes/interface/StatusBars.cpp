@@ -73,7 +73,7 @@ void BuildStatusBars(Piece layer, UI_All& screen) {
 void BuildIncomeReadout(Piece hud, UI_All& screen) {
     const Piece root = Kit::Group(hud, "TapAndTick", At::TopLeft(MARGIN + 8, 112, 424, 48));
     auto& readout = root.Add<TapAndTick>();
-    readout.TapNumber = AddRate(root, 0, "icon_tap");
+    readout.TapNumber = AddRate(root, 0, "icon_production");
     readout.TickNunmber = AddRate(root, 224, "icon_second");
     screen.UI_TapAndTick = readout;
 }
