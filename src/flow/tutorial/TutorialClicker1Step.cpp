@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/TweenPlayer.h"
 #include "flow/input/ZQUserInput.h"
 #include "flow/tutorial/IntroSequence.h"
@@ -76,6 +78,12 @@ void TutorialClicker1Step::Grow() {
     }
     Intro->SetBloomSprout(SproutLevel);
     EffectManager::Instance->Play_StarExplode(Intro->SeedSequence->Owner().Position());
+}
+
+std::optional<Vec2> TutorialClicker1Step::WantedTouch() const {
+    if (!CanClick) return {};
+    const Vec3 seed = Camera::Main->WorldToScreenPoint(Intro->SeedSequence->Owner().Position());
+    return Canvas::FromScreen(seed) + Vec2(72, 56);
 }
 
 Routine TutorialClicker1Step::ForceProgressSkip() {

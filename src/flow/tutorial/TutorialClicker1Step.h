@@ -12,6 +12,7 @@ public:
     void UpdateStep() override;
     /// Taps for the player. The step then ends by asking whether to skip the rest.
     Routine ForceProgressSkip() override;
+    std::optional<Vec2> WantedTouch() const override;
 
     // The counts at which it grows, rising strictly from at least 1.
     int SeedClickCount = 3;

@@ -40,3 +40,8 @@ void TutorialClicker2Step::Skip() {
     OnSkip();
     LeaveMode(eUIMode::TutorialRed);
 }
+
+std::optional<Vec2> TutorialClicker2Step::WantedTouch() const {
+    if (!CanClick || IsComplete) return {};
+    return Vec2(320, -80);
+}

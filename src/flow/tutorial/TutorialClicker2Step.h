@@ -10,6 +10,7 @@ public:
     Routine Step(Handle<UI_TutorialAll> UITutorial, Callback callback) override;
     void UpdateStep() override;
     void Skip() override;
+    std::optional<Vec2> WantedTouch() const override;
 
     Handle<::TweenPlayer> TweenPlayer;
     bool CanClick = false;

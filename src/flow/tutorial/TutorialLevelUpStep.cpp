@@ -56,6 +56,11 @@ void TutorialLevelUpStep::Skip() {
     LeaveMode(lesson.Mode);
 }
 
+std::optional<Vec2> TutorialLevelUpStep::WantedTouch() const {
+    if (!CanClick || Level() >= Target()) return {};
+    return WayToBuy(MenuButton(), lesson.Panel);
+}
+
 int TutorialTreeLevelUpStep::Level() const {
     return ZQGameManager::Instance->Skyvine->GetLevel();
 }
@@ -64,12 +69,20 @@ int TutorialTreeLevelUpStep::Target() const {
     return CommonConfig::GetValue<int>(TableEnum_CommonConfig::TutorialMaxTreeLevel);
 }
 
+const Node& TutorialTreeLevelUpStep::MenuButton() const {
+    return *Menu().SubSystem_TreeButton;
+}
+
 Sprite* TutorialTreeLevelUpStep::Badge() const {
     return Menu().SkyvineNoticeIcon;
 }
 
 int TutorialPlantLevelUpStep::Level() const {
     return UnitCreator::UnitManager->GetPlantsLevel();
+}
+
+const Node& TutorialPlantLevelUpStep::MenuButton() const {
+    return *Menu().SubSystem_PlantButton;
 }
 
 Sprite* TutorialPlantLevelUpStep::Badge() const {

@@ -11,6 +11,7 @@ public:
 
     Routine Step(Handle<UI_TutorialAll> UITutorial, Callback callback) override;
     void Skip() override;
+    std::optional<Vec2> WantedTouch() const override;
 
     bool CanClick = false;
     eLevelupState LevelupState = eLevelupState::Explanation;
@@ -26,6 +27,7 @@ protected:
 
     virtual int Level() const = 0;
     virtual int Target() const = 0;
+    virtual const Node& MenuButton() const = 0;
     virtual Sprite* Badge() const = 0;
     /// Shows the level and its target when it differs from the one last shown.
     void ShowProgress(int& shownLevel);
@@ -46,6 +48,7 @@ public:
 private:
     int Level() const override;
     int Target() const override;
+    const Node& MenuButton() const override;
     Sprite* Badge() const override;
 
     int treeLevel = 0;
@@ -63,6 +66,7 @@ public:
 private:
     int Level() const override;
     int Target() const override { return 5; }
+    const Node& MenuButton() const override;
     Sprite* Badge() const override;
 
     int plantLevel = 0;

@@ -43,6 +43,11 @@ void TutorialPlantProductionStep::Skip() {
     LeaveMode(eUIMode::TutorialPlantProduction);
 }
 
+std::optional<Vec2> TutorialPlantProductionStep::WantedTouch() const {
+    if (CreateState == eCreateState::Complete) return {};
+    return WayToBuy(*Menu().SubSystem_PlantButton, eUIMode::ShopPlant);
+}
+
 Routine TutorialFriendProductionStep::Step(Handle<UI_TutorialAll> UITutorial, Callback callback) {
     Open(UITutorial, 23);
     HandOver(eUIMode::TutorialFriendProduction);
@@ -77,4 +82,9 @@ void TutorialFriendProductionStep::Skip() {
     OnSkip();
     Menu().SetNoticeIconScale(Menu().FriendsNoticeIcon, false);
     LeaveMode(eUIMode::TutorialFriendProduction);
+}
+
+std::optional<Vec2> TutorialFriendProductionStep::WantedTouch() const {
+    if (CreateState == eCreateState::Complete) return {};
+    return WayToBuy(*Menu().SubSystem_FriendButton, eUIMode::ShopFriend);
 }

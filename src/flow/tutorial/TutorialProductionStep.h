@@ -21,6 +21,7 @@ public:
 
     Routine Step(Handle<UI_TutorialAll> UITutorial, Callback callback) override;
     void Skip() override;
+    std::optional<Vec2> WantedTouch() const override;
 };
 
 /// The last step, which ends with a parting gift.
@@ -30,4 +31,5 @@ public:
 
     Routine Step(Handle<UI_TutorialAll> UITutorial, Callback callback) override;
     void Skip() override;
+    std::optional<Vec2> WantedTouch() const override;
 };

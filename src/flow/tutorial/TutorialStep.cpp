@@ -1,7 +1,10 @@
 #include "flow/tutorial/TutorialStep.h"
 
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Sprite.h"
 #include "flow/input/ZQUserInput.h"
 #include "flow/tutorial/UI_TutorialAll.h"
+#include "ui/lists/shop/UI_IC_Button.h"
 #include "ui/main/UI3D_All.h"
 #include "ui/main/UI_All.h"
 #include "ui/main/menu/MainMenuUI.h"
@@ -33,6 +36,16 @@ void TutorialStep::HandOver(eUIMode mode) {
 void TutorialStep::LeaveMode(eUIMode mode) {
     Menu().RollBackButtonParent(mode);
     SetUIMode(eUIMode::AllHide);
+}
+
+std::optional<Vec2> TutorialStep::WayToBuy(const Node& menuButton, eUIMode panel) {
+    const eUIMode mode = UI_All::Instance->NowMode;
+    if (mode >= eUIMode::TutorialRed) return menuButton.Get<Widget>()->WorldRect().Center() + Vec2(0, 48);
+
+    const auto* offer = mode == panel ? UI3D_All::Instance->Owner().GetInChildren<UI_IC_Button>() : nullptr;
+    if (!offer) return {};
+    if (offer->ReqResTypeImage_Fill->FillAmount() < 1) return Vec2(-0.36f, -0.12f) * Canvas::ScreenSize();
+    return offer->ButtonBG->WorldRect().Center() + Vec2(88, -32);
 }
 
 void TutorialStep::Open(Handle<UI_TutorialAll> UITutorial, int row) {

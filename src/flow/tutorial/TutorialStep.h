@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "ui/main/UIMode.h"
 
@@ -23,6 +25,8 @@ public:
     virtual void Skip() {}
     /// Drives the step to its end without the player.
     virtual Routine ForceProgressSkip() { return {}; }
+    /// Where the step is waiting to be touched, in interface units.
+    virtual std::optional<Vec2> WantedTouch() const { return {}; }
 
     /// Frees the menu's buttons, closes the open panel and hides the tutorial's interface.
     void OnSkip();
@@ -38,6 +42,9 @@ protected:
     static void HandOver(eUIMode mode);
     /// Takes the menu out of this tutorial mode and hides it.
     static void LeaveMode(eUIMode mode);
+    /// The menu's button while its panel is closed; then the panel's first offer, or the garden until that is
+    /// affordable.
+    static std::optional<Vec2> WayToBuy(const Node& menuButton, eUIMode panel);
 
     /// Shows the first message and the skip button.
     void Open(Handle<UI_TutorialAll> UITutorial, int row);

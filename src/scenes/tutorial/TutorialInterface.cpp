@@ -1,5 +1,6 @@
 #include "flow/tutorial/UI_Step.h"
 #include "flow/tutorial/UI_TutorialAll.h"
+#include "flow/tutorial/UI_TutorialFinger.h"
 #include "scenes/interface/LayerOrder.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tutorial/TutorialArea.h"
@@ -46,6 +47,16 @@ void BuildMessageBox(Piece parent, UI_TutorialAll& ui) {
     ui.LevelUpText = Kit::Text(box, At::Bottom(0, -80, 320, 72), Style::BANNER.Sized(60));
 }
 
+void BuildFinger(Piece layer) {
+    // The sprite's fingertip lies on the group's centre.
+    const Piece finger = Kit::Group(layer, "Finger", At::Size(0, 0)).Alpha(0);
+    finger.Add<UI_TutorialFinger>().Hand = finger;
+    const Piece hand = Kit::Icon(finger, At::Size(144, 144), "tutorial_hand");
+    auto& tapping = hand.Add<TweenPosition>(Vec3(10, -42, 0), Vec3(10, -72, 0), 0.35f, Ease::InOut);
+    tapping.Repeat = Tween::Style::PingPong;
+    tapping.PlayForward();
+}
+
 } // namespace
 
 UI_TutorialAll& BuildTutorialInterface(Node& node) {
@@ -63,6 +74,7 @@ UI_TutorialAll& BuildTutorialInterface(Node& node) {
     const Piece skip = SkipButton(layer).OnClick(ui, &UI_TutorialAll::OnClickSkipButton);
     ui.SkipButton = skip;
     ui.SkipDescription = skip;
+    BuildFinger(layer);
     return ui;
 }
 
