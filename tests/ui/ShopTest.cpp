@@ -35,7 +35,7 @@ using Page = ShopPanel::eContentType;
 constexpr auto RED = Enum_ResourceType::Red;
 constexpr double PLENTY = 1e12;
 constexpr int DAISY = 101, TULIP = 102, PALM = 114, RABBIT = 1200;
-constexpr int FRUIT = 1, HOLD_TAP = 8, HOLD_TAP_VIDEO = 9;
+constexpr int FRUIT = 1, HOLD_TAP = 8, HOLD_TAP_VIDEO = 9, GEM_BOX = 10;
 
 class ShopTest : public DataTest {
 protected:
@@ -189,11 +189,11 @@ TEST_F(ShopTest, FriendsArriveUpToTheirMaximumHoweverFastTheButtonIsPressed) {
         Open(eUIMode::ShopFriend);
         Friend(RABBIT).OnClickButton();
         Friend(RABBIT).OnClickButton();
-        ASSERT_TRUE(Play("until mode == LookAround\nwait 1\nback\nwait 20"));
+        ASSERT_TRUE(Play("until mode == LookAround\nwait 20"));
+        Open(eUIMode::Clicker);
         EXPECT_EQ(UnitCreator::Instance->GetGroupHeadCount(RABBIT), count);
     }
     EXPECT_LT(Red(), PLENTY);
-    EXPECT_TRUE(Play("until mode != LookAround"));
     Open(eUIMode::ShopFriend);
     EXPECT_TRUE(Play("expect \"2/2\"\nexpect not Friend1200/Buy\nexpect Friend1200/Seal"));
 }
@@ -267,6 +267,21 @@ TEST_F(ShopTest, GemsBuyAtTheExactPriceAndARefusedRewardTakesNone) {
     row.RewardType = Enum_RewardType::TimeRed;
     EXPECT_TRUE(Goods(FRUIT).BuyProduct());
     EXPECT_EQ(game->Diamond(), 0);
+}
+
+TEST_F(ShopTest, ARandomBoxTakesItsGemsOnlyForAPrize) {
+    auto& row = Row<TableHeader_ShopItemInfo>(GEM_BOX);
+    const std::vector<TableHeader_RandomBoxData> prizes{
+        {.ID = 1, .RandBoxID = 77, .RewardType = Enum_RewardType::Green, .RewardValue = 5, .Ratio = 1}};
+    RandomBoxManager::Initialize(&prizes);
+    SetGems(row.Price);
+    EXPECT_FALSE(Goods(GEM_BOX).BuyProduct());
+
+    row.RewardValue = 77;
+    EXPECT_TRUE(Goods(GEM_BOX).BuyProduct());
+    EXPECT_FALSE(Goods(GEM_BOX).BuyProduct());
+    EXPECT_EQ(game->Diamond(), 0);
+    EXPECT_EQ(game->GetResourceNumber(Enum_ResourceType::Green), 5);
 }
 
 TEST_F(ShopTest, AVideoStartsNoCoolTimeUnlessItsRewardIsGranted) {

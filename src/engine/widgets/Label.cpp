@@ -26,6 +26,7 @@ void Label::SetText(std::string_view value) {
     if (value == text) return;
     text = value;
     arrangedFor.reset();
+    if (Width() <= 0 || Height() <= 0) ApplyAnchorsBelow(Owner());
 }
 
 void Label::SetFontSize(float value) {

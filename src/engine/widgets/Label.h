@@ -7,7 +7,8 @@
 #include "engine/widgets/Widget.h"
 
 /// Text in the colour `Tint`, with inline "[RRGGBB]" and "[-]". It wraps and then shrinks to fit the widget, so it
-/// never clips. A side of the widget that is 0 follows the text instead, growing away from the pivot.
+/// never clips. A side of the widget that is 0 follows the text instead, growing away from the pivot, and takes
+/// anchored children along.
 class Label : public Widget {
 public:
     const std::string& Text() const { return text; }

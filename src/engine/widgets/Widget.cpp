@@ -56,7 +56,7 @@ float Widget::FinalAlpha() const {
 void Widget::ApplyAnchors() {
     if (!anchors) return;
     const Widget* above = WidgetAbove(Owner());
-    const Rect frame = above ? above->Widget::LocalRect() : Rect().Grown(Canvas::ScreenSize() * 0.5f);
+    const Rect frame = above ? above->LocalRect() : Rect().Grown(Canvas::ScreenSize() * 0.5f);
     const auto corner = [&](Anchors::Edge x, Anchors::Edge y) {
         return frame.At({x.Relative, y.Relative}) + Vec2(x.Absolute, y.Absolute);
     };

@@ -66,10 +66,12 @@ public:
     /// A disabled widget is not asked; its children still are.
     virtual void Draw(const Brush&) const {}
 
+protected:
+    static void ApplyAnchorsBelow(Node& node);
+
 private:
     void ApplyAnchors();
     void Reshape(Vec2 newSize, Vec2 newPivot);
-    static void ApplyAnchorsBelow(Node& node);
 
     Vec2 size{0};
     Vec2 pivot{0.5f};

@@ -22,6 +22,7 @@ constexpr float ROW_GAP = 8;
 /// The column between a row's picture and its button.
 constexpr float TEXT_LEFT = 168;
 constexpr float TEXT_WIDTH = 368;
+constexpr float COUNT_WIDTH = 104;
 const Anchors PICTURE_PLACE = At::Left(16, 2, 136, 136);
 const Anchors BUTTON_PLACE = At::Right(16, 0, 224, 120);
 constexpr int PLANT_TOGGLES = 21;
@@ -43,13 +44,14 @@ void AddButton(Piece row, UI_ItemContainer& item) {
     face.ReqResTypeImage_Fill = button.Price.Fill;
     face.ReqResNumber = button.Price.Value;
     face.Notice = Kit::Notice(button.Root);
+    face.Notice->Get<Widget>()->SetAnchors(At::TopRight(-10, -18, 44, 44));
     item.RightSideButton = face;
 }
 
 /// Only what a video pays for is shown as a reward.
 void AddVideoFace(UI_IC_Button& face) {
     const Piece reward = Kit::Group(face, "Video").Hidden();
-    Kit::Icon(reward, At::TopLeft(-10, -14, 56, 56), "icon_video");
+    Kit::Icon(reward, At::TopRight(-10, -22, 52, 52), "icon_video");
     face.GetPrefab = reward;
     face.GetResTypeImage = Kit::Icon(reward, At::Left(18, 3, 56, 56));
     face.GetResDescription = Kit::Text(reward, At::Fill(78, 14, 16, 22), Style::BUTTON.Sized(32));
@@ -63,13 +65,13 @@ Piece AddSeal(Piece row, std::string captionKey) {
     return seal;
 }
 
-Piece AddName(Piece row) {
-    return Kit::Text(row, At::TopLeft(TEXT_LEFT, 16, TEXT_WIDTH, 46), Style::HEADING.Sized(36));
+Piece AddName(Piece row, float width) {
+    return Kit::Text(row, At::TopLeft(TEXT_LEFT, 16, width, 46), Style::HEADING.Sized(36));
 }
 
 Handle<UI_TechReq> AddRequirement(Piece cover, float top) {
     const auto line = Kit::IconValue(cover, At::TopLeft(TEXT_LEFT, top, TEXT_WIDTH, 36), {},
-                                     TextStyle{28, Theme::SOFT_INK, 2.5f, 0.012f});
+                                     TextStyle{28, Theme::SOFT_INK, 2, 0.016f});
     auto& requirement = line.Root.Add<UI_TechReq>();
     requirement.Sprite = line.Icon;
     requirement.Label = line.Value;
@@ -87,26 +89,25 @@ std::vector<Handle<UI_TechReq>> AddLock(Piece row, UI_ItemContainer& item) {
     return {AddRequirement(cover, 68), AddRequirement(cover, 110)};
 }
 
-/// What shows in every state: the unit, its name and the frame of the selection. Gives the picture's tile.
-Piece AddUnitParts(Piece row, UI_ItemContainer& item, int toggleGroup) {
+/// What shows in every state: the unit, its name and the frame of the selection.
+void AddUnitParts(Piece row, UI_ItemContainer& item, int toggleGroup) {
     const Piece stage = Kit::Portrait(row, PICTURE_PLACE);
-    const Piece tile = *stage->Parent();
     stage.Get<ModelView>().Yaw = 25; // The previews are turned round.
-    item.CurrentImage = tile;
+    item.CurrentImage = Piece(*stage->Parent()).Tint(Rgb(0xD3EBF4));
     item.PreviewStage = item.SwitchPrefab = stage.Hidden();
-    item.CurrentName = AddName(row);
+    item.CurrentName = AddName(row, TEXT_WIDTH - COUNT_WIDTH);
     item.SelectShade = Kit::Image(row, At::Fill(), "frame_select").Hidden();
 
     auto& toggle = row.Add<Toggle>();
     toggle.Group = toggleGroup;
     toggle.SquashDepth = 3;
     row.OnChange([handle = Handle(&item)](bool) { handle->OnToggle(); });
-    return tile;
 }
 
-/// A number across the lower edge of the picture.
-Piece AddPictureCaption(Piece tile) {
-    return Kit::Text(tile, At::BottomBand(-6, 36, -8, -8), Style::GARDEN.Sized(30)).Hidden();
+/// A level or a head count, at the end of the name's line.
+Piece AddCount(Piece row) {
+    const Anchors at = At::TopLeft(TEXT_LEFT + TEXT_WIDTH - COUNT_WIDTH, 22, COUNT_WIDTH, 36);
+    return Kit::Text(row, at, Style::VALUE.Sized(30).In(Theme::SOFT_INK)).Align(1).Hidden();
 }
 
 /// A yield, which ends in a slash, with the icon of a second behind it.
@@ -128,7 +129,8 @@ void BuildPlantRow(Node& node) {
     item.LevelUpLockImage = AddSeal(row, "ic_full_grown");
     AddButton(row, item);
     item.ReqTech = AddLock(row, item);
-    item.Level = AddPictureCaption(AddUnitParts(row, item, PLANT_TOGGLES));
+    item.Level = AddCount(row);
+    AddUnitParts(row, item, PLANT_TOGGLES);
 }
 
 void BuildFriendRow(Node& node) {
@@ -138,14 +140,15 @@ void BuildFriendRow(Node& node) {
     item.MaxUnitLockImage = AddSeal(row, "ic_all_friends");
     AddButton(row, item);
     item.ReqTech = AddLock(row, item);
-    item.Population = AddPictureCaption(AddUnitParts(row, item, FRIEND_TOGGLES));
+    item.Population = AddCount(row);
+    AddUnitParts(row, item, FRIEND_TOGGLES);
 }
 
 void BuildItemRow(Node& node) {
     const Piece row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_IC_ShopItem>();
     item.CurrentImage = Kit::Icon(Kit::Image(row, PICTURE_PLACE, "shape_round").Tint(Rgb(0xFDF1D6)), At::Fill(10));
-    item.CurrentName = AddName(row);
+    item.CurrentName = AddName(row, TEXT_WIDTH);
     item.Description = Kit::Text(row, At::TopLeft(TEXT_LEFT, 66, TEXT_WIDTH, 80), Style::NOTE).Align(0, 1);
     item.BuyLockImage = AddSeal(row, "ic_owned");
     AddButton(row, item);

@@ -38,6 +38,11 @@ bool Grant(Reward reward, int itemID) {
     return false;
 }
 
+/// A purchase that the player has called off comes without a text.
+void LogStoreError(const std::string& error) {
+    if (!error.empty()) Log::Error("{}", error);
+}
+
 /// What a watched video pays. It holds copies, since it may outlive the page and the tables.
 struct VideoReward {
     void operator()() const {
@@ -150,7 +155,6 @@ bool UI_IC_ShopItem::OfferVideo(Reward reward) const {
 
 bool UI_IC_ShopItem::StartStorePurchase() const {
     if (!productInfo) return false;
-    APIManager::Instance->BuyProduct(productInfo->ShopItemID, productInfo->ProductID,
-                                     [](const std::string& error) { Log::Error("{}", error); });
+    APIManager::Instance->BuyProduct(productInfo->ShopItemID, productInfo->ProductID, LogStoreError);
     return true;
 }
