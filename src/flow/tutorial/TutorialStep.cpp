@@ -40,7 +40,9 @@ void TutorialStep::LeaveMode(eUIMode mode) {
 
 std::optional<Vec2> TutorialStep::WayToBuy(const Node& menuButton, eUIMode panel) {
     const eUIMode mode = UI_All::Instance->NowMode;
-    if (mode >= eUIMode::TutorialRed) return menuButton.Get<Widget>()->WorldRect().Center() + Vec2(0, 48);
+    if (mode == eUIMode::Clicker || mode >= eUIMode::TutorialRed) {
+        return menuButton.Get<Widget>()->WorldRect().Center() + Vec2(0, 48);
+    }
 
     const auto* offer = mode == panel ? UI3D_All::Instance->Owner().GetInChildren<UI_IC_Button>() : nullptr;
     if (!offer) return {};
