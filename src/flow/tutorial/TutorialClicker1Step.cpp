@@ -83,7 +83,7 @@ void TutorialClicker1Step::Grow() {
 std::optional<Vec2> TutorialClicker1Step::WantedTouch() const {
     if (!CanClick) return {};
     const Vec3 seed = Camera::Main->WorldToScreenPoint(Intro->SeedSequence->Owner().Position());
-    return Canvas::FromScreen(seed) + Vec2(72, 56);
+    return Canvas::FromScreen(seed) + Vec2(48, 88);
 }
 
 Routine TutorialClicker1Step::ForceProgressSkip() {

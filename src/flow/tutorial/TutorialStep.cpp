@@ -47,7 +47,7 @@ std::optional<Vec2> TutorialStep::WayToBuy(const Node& menuButton, eUIMode panel
     const auto* offer = mode == panel ? UI3D_All::Instance->Owner().GetInChildren<UI_IC_Button>() : nullptr;
     if (!offer) return {};
     if (offer->ReqResTypeImage_Fill->FillAmount() < 1) return Vec2(-0.36f, -0.12f) * Canvas::ScreenSize();
-    return offer->ButtonBG->WorldRect().Center() + Vec2(88, -32);
+    return offer->ButtonBG->WorldRect().Center() + Vec2(80, -8);
 }
 
 void TutorialStep::Open(Handle<UI_TutorialAll> UITutorial, int row) {

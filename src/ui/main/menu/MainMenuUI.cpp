@@ -85,6 +85,8 @@ void MainMenuUI::ChangeUIMode(eUIMode mode) {
         if (PointsAtButtons(UIMode)) RestoreButtons_FromNeutralizer();
     } else if (mode > eUIMode::Clicker && mode < eUIMode::Max) {
         ShowBar(false);
+        // Left lifted out, the tutorial's buttons would lie over the panel that one of them has opened.
+        if (!PointsAtButtons(mode)) RollBackButtonParent(UIMode);
     }
     switch (mode) {
         case eUIMode::TutorialTreeLevelUp: PointAt(SubSystem_TreeButton); break;
