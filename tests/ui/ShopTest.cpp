@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/camera/ZQCameraClicker.h"
 #include "flow/game/ZQGameManager.h"
 #include "flow/stages/InterfaceLayers.h"
 #include "play/Phone.h"
@@ -129,6 +130,7 @@ TEST_F(ShopTest, APlantGoesFromLockedToLevelledAndItsPreviewsFollow) {
     EXPECT_EQ(Red(), 0);
     EXPECT_EQ(daisy.Level->Text(), "Lv 1");
     EXPECT_FALSE(inGarden);
+    EXPECT_EQ(Scenes::Find<ZQCameraClicker>()->TargetTransform, &UnitCreator::Instance->GetUnit(DAISY)->Owner());
 
     RaiseTo(DAISY, 24);
     SetRed(Record(DAISY).ReqRes_Step * 0.99);
@@ -142,6 +144,19 @@ TEST_F(ShopTest, APlantGoesFromLockedToLevelledAndItsPreviewsFollow) {
     Open(eUIMode::Clicker);
     EXPECT_TRUE(UnitCreator::Instance->GetUnit(DAISY));
     EXPECT_TRUE(Play("until \"A new seed\" 4\nuntil \"has taken root\" 10\nexpect errors == 0"));
+}
+
+TEST_F(ShopTest, AHeldButtonKeepsLevellingButADragFromItOnlyScrolls) {
+    GivePlant(DAISY);
+    SetRed(PLENTY);
+    Open(eUIMode::ShopPlant);
+    ASSERT_TRUE(Play("drag Plant101/Buy Plant111/Buy 1\nwait 2"));
+    EXPECT_EQ(Record(DAISY).CurrentLevel, 1);
+    ASSERT_TRUE(Play("hold Plant101/Buy 2"));
+    const int level = Record(DAISY).CurrentLevel;
+    EXPECT_GT(level, 10);
+    phone->Wait(1);
+    EXPECT_EQ(Record(DAISY).CurrentLevel, level);
 }
 
 TEST_F(ShopTest, ARowOutOfViewCatchesUpWhenItScrollsIn) {

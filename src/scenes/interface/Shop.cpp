@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "flow/input/GoBackListener.h"
+#include "flow/input/UI_PressHoldEvent.h"
 #include "scenes/kit/Kit.h"
 #include "ui/lists/shop/ShopPanel.h"
 #include "ui/lists/shop/UI_Contents.h"
@@ -48,6 +49,14 @@ void AddButton(Piece row, UI_ItemContainer& item) {
     item.RightSideButton = face;
 }
 
+void RepeatWhileHeld(Piece piece) {
+    Button& button = piece.Get<Button>();
+    const Handle<UI_PressHoldEvent> hold = piece.Add<UI_PressHoldEvent>();
+    button.OnPress.Add([hold] { hold->OnButtonPress(); });
+    button.OnRelease.Add([hold] { hold->OnButtonRelease(); });
+    hold->onPressHold.Add([handle = Handle(&button)] { handle->Click(); });
+}
+
 /// Only what a video pays for is shown as a reward.
 void AddVideoFace(UI_IC_Button& face) {
     const Piece reward = Kit::Group(face, "Video").Hidden();
@@ -71,7 +80,7 @@ Piece AddName(Piece row, float width) {
 
 Handle<UI_TechReq> AddRequirement(Piece cover, float top) {
     const auto line = Kit::IconValue(cover, At::TopLeft(TEXT_LEFT, top, TEXT_WIDTH, 36), {},
-                                     TextStyle{28, Theme::SOFT_INK, 2, 0.016f});
+                                     TextStyle{30, Theme::SOFT_INK, 2.5f, 0.022f});
     auto& requirement = line.Root.Add<UI_TechReq>();
     requirement.Sprite = line.Icon;
     requirement.Label = line.Value;
@@ -121,13 +130,14 @@ void BuildPlantRow(Node& node) {
     const Piece row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_IC_Flower>();
     item.Description = AddYield(row, At::TopLeft(TEXT_LEFT, 66, 0, 36), Style::BODY.Sized(28));
-    item.NextLevelAcqResource =
-        AddYield(row, At::TopLeft(TEXT_LEFT + TEXT_WIDTH - 174, 66, 142, 36), Style::VALUE.Sized(28)).Align(1);
     const auto gauge = Kit::Bar(row, At::TopLeft(TEXT_LEFT, 110, TEXT_WIDTH, 34));
     item.LevelUpProgressBar = gauge.Root;
+    // Above the gauge, and gone with it from a plant that has no next level.
+    item.NextLevelAcqResource = AddYield(gauge.Root, At::TopRight(32, -44, 150, 36), Style::VALUE.Sized(28));
     item.StepLevel = gauge.Value.Hidden();
     item.LevelUpLockImage = AddSeal(row, "ic_full_grown");
     AddButton(row, item);
+    RepeatWhileHeld(item.RightSideButton->Owner());
     item.ReqTech = AddLock(row, item);
     item.Level = AddCount(row);
     AddUnitParts(row, item, PLANT_TOGGLES);

@@ -271,6 +271,8 @@ void UI_ItemContainer::PlayButtonTween() {
 
 void UI_ItemContainer::SelectNewUnit() {
     OnReleaseTemporaryUnit();
+    // Selected already, it had the camera on the preview that has just gone.
+    if (IsOnOpenPage() && UI_Toggle && UI_Toggle->IsOn()) OnCreateTemporaryUnit();
     SetToggle();
     PlayButtonTween();
 }
