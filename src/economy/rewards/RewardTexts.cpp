@@ -2,15 +2,11 @@
 #include "data/text/ExtensionMethods.h"
 #include "data/text/LocalLanguageManager.h"
 #include "data/text/TextColor.h"
-#include "economy/production/CoefficientManager.h"
+#include "economy/rewards/RewardAmount.h"
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 
 namespace {
-
-double HoursOfIncome(double perSecond, double hours) {
-    return (perSecond > 0 ? perSecond : 1) * hours * 60 * 60;
-}
 
 std::optional<std::string> DescribeAmount(Enum_RewardType type, double amount) {
     const Enum_UserPropertyType property = ExtensionMethods::ConvertToProperty(type);
@@ -35,10 +31,7 @@ std::optional<std::string> Describe(Enum_RewardType type, double value) {
         case Friend: return DescribeRow<TableHeader_FriendsInfo>("friend_name_{0}", Truncate(value));
         case Plant: return DescribeRow<TableHeader_PlantsInfo>("plant_name_{0}", Truncate(value));
         case HoldTap: return LocalLanguageManager::GetLocalString("shop_item_name_8");
-        case TimeRed: return DescribeAmount(type, HoursOfIncome(CoefficientManager::RedTick(), value));
-        case TimeYellow: return DescribeAmount(type, HoursOfIncome(CoefficientManager::YellowTick(), value));
-        case TimeStarlight: return DescribeAmount(type, HoursOfIncome(CoefficientManager::StarlightTick(), value));
-        default: return DescribeAmount(type, value);
+        default: return DescribeAmount(type, RewardAmount(type, value));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "economy/goals/CollectionManager.h"
 #include "economy/production/CoefficientManager.h"
 #include "economy/rewards/GameLogHistoryInfo.h"
+#include "economy/rewards/RewardAmount.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "flow/game/ZQGameManager.h"
@@ -28,11 +29,6 @@
 namespace {
 
 using Reward = std::pair<Enum_RewardType, double>;
-
-/// A garden that produces nothing counts as producing 1 a second.
-double HoursOfIncome(double perTick, double hours) {
-    return (perTick > 0 ? perTick : 1) * 60 * 60 * hours;
-}
 
 void LogUnlock(std::string_view event, int id) {
     if (APIManager::Instance) APIManager::Instance->LogEvent(event, "ID", std::to_string(id));
@@ -104,11 +100,7 @@ bool ZQGameManager::TakeReward(Enum_RewardType type, double value, int callID) {
         case Friend: return TakeFriendReward(Truncate(value));
         case Plant: return TakePlantReward(Truncate(value));
         case HoldTap: HoldTapManager::Instance->SetMode(HoldTapManager::Mode::FullTime, 0); return true;
-        case TimeRed: return TakeAmountReward(type, value, HoursOfIncome(CoefficientManager::RedTick(), value));
-        case TimeYellow: return TakeAmountReward(type, value, HoursOfIncome(CoefficientManager::YellowTick(), value));
-        case TimeStarlight:
-            return TakeAmountReward(type, value, HoursOfIncome(CoefficientManager::StarlightTick(), value));
-        default: return TakeAmountReward(type, value, value);
+        default: return TakeAmountReward(type, value, RewardAmount(type, value));
     }
 }
 

@@ -1,6 +1,10 @@
 #include "scenes/MainScene.h"
+#include "scenes/interface/ScreenLayer.h"
 #include "scenes/interface/Shop.h"
 
 void RegisterInterfaceTemplates() {
     RegisterShopTemplates();
+    RegisterTrophyTemplates();
+    RegisterAttendanceTemplates();
+    RegisterPlayLogTemplates();
 }

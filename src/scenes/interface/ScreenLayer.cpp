@@ -28,7 +28,7 @@ void BuildScreenLayer(Node& area, const MainScene& scene) {
     const Piece hud = Kit::Group(layer, "HUD").Hidden();
     screen.UI_HUD = hud.Add<UI_HUD>();
     BuildIncomeReadout(hud, screen);
-    BuildTimedOffer(hud);
+    BuildTimedOffer(layer);
     BuildTabStrip(layer);
     BuildPenguinInterface(layer, screen);
     screen.UI_MainMenu = BuildMainMenu(layer, hud);

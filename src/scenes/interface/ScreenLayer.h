@@ -24,7 +24,12 @@ void BuildTrophyModal(Piece modals, MainMenuUI& menu);
 void BuildAttendanceModal(Piece modals, MainMenuUI& menu);
 
 void BuildPlayLog(Piece layer, const MainScene& scene);
-void BuildTimedOffer(Piece hud);
+/// Beside the shop's items.
+void BuildTimedOffer(Piece layer);
 void BuildTabStrip(Piece layer);
 void BuildPenguinInterface(Piece layer, UI_All& screen);
 void BuildPhotoInterface(Piece layer, UI_All& screen);
+
+void RegisterTrophyTemplates();
+void RegisterAttendanceTemplates();
+void RegisterPlayLogTemplates();

@@ -10,7 +10,11 @@ public:
     void SetActiveUI(bool isActive);
     /// Updates the rows and removes those whose time is over. The game manager calls it every frame.
     void UpdateScrollViewItem();
+    /// Its lines are gone before a new language could matter.
+    void OnLocalizeText() {}
 
     Handle<Node> gameLogPanel;
     Handle<UIScrollViewOutline> gameLog;
+
+    void OnAwake() override;
 };

@@ -28,10 +28,6 @@ void ShowReward(std::string text) {
     UI_Popup::Instance->ShowPopup(Text("reward_common_title"), std::move(text), Text("answer_ok"));
 }
 
-void ShowRequireInternet() {
-    UI_Popup::Instance->ShowPopup(Text("require_internet_title"), Text("require_internet_msg"), Text("answer_ok"));
-}
-
 bool Grant(Reward reward, int itemID) {
     if (ZQGameManager::Instance->TakeReward(reward.first, reward.second, 0)) return true;
     Log::Error("Failed to grant {} {} of shopitem:{}", reward.first, reward.second, itemID);
@@ -96,7 +92,7 @@ bool UI_IC_ShopItem::BuyProductRewardAD() {
 
 bool UI_IC_ShopItem::BuyProductCash() {
     if (NetworkManager::InternetReachable()) return StartStorePurchase();
-    ShowRequireInternet();
+    UI_Popup::Instance->ShowRequireInternet();
     return true;
 }
 
@@ -112,7 +108,7 @@ bool UI_IC_ShopItem::BuyRandomBoxByGem() {
     const std::optional<Reward> drawn = DrawRandomBox();
     if (!drawn) return false;
     if (!APIManager::Instance->IsValidServerTime()) {
-        ShowRequireInternet();
+        UI_Popup::Instance->ShowRequireInternet();
         return false;
     }
     if (!SellForGems(*drawn)) return false;
@@ -148,7 +144,7 @@ bool UI_IC_ShopItem::OfferVideo(Reward reward) const {
         const std::string titleKey = tableInfo->SalesType == Enum_SalesType::HoldTap ? TitleLocalizationKey : "";
         APIManager::Instance->ShowRewardAds(Placement(), VideoReward{ID, *slot, reward, titleKey});
     } else {
-        ShowRequireInternet();
+        UI_Popup::Instance->ShowRequireInternet();
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "data/tables/TableDataManager.h"
 #include "data/text/LocalLanguageManager.h"
+#include "economy/goals/EventCollecter.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
@@ -29,8 +30,7 @@ void ReturnToStage() {
 }
 
 /// Once for each UTC day of the trusted time.
-bool IsAttendanceDue() {
-    const DateTime now = APIManager::Instance->GetServerTime();
+bool IsAttendanceDue(DateTime now) {
     return !now.IsNever() && ZQGameManager::Instance->AttendanceCheck() < now.Date();
 }
 
@@ -52,8 +52,8 @@ void MainMenuUI::OnActiveModalUI(eModelUIType type) {
 }
 
 void MainMenuUI::ShowOnlyModal(eModelUIType type) {
-    if (attendancePanel) attendancePanel->SetActive(type == eModelUIType::Attendance);
-    if (trophyPanel) trophyPanel->SetActive(type == eModelUIType::Trophy);
+    attendancePanel->SetActive(type == eModelUIType::Attendance);
+    trophyPanel->SetActive(type == eModelUIType::Trophy);
     settingsPanel->SetActive(type == eModelUIType::Settings);
 }
 
@@ -85,22 +85,40 @@ void MainMenuUI::OnClickClose() {
     ReturnToStage();
 }
 
-void MainMenuUI::OnLocalizeText() {
-    if (trophyLocalizationGroup) {
-        trophyLocalizationGroup->LocalizeText([this](Label& title) {
-            const char* key = tabAchievement->Owner().IsActive()    ? "ac_1"
-                              : tabDailyMission->Owner().IsActive() ? "ac_2"
-                              : tabCollection->Owner().IsActive()   ? "ac_3"
-                                                                    : "ac_1";
-            title.SetText(LocalLanguageManager::GetLocalString(key));
-        });
+void MainMenuUI::OnClickGetAttendanceReward() {
+    ZQKilnSoundPlayer::Instance->PlayCompleteBtnClick();
+    const DateTime now = APIManager::Instance->GetServerTime();
+    if (now.IsNever()) return;
+    OnActiveModalUI(eModelUIType::None);
+    if (!IsAttendanceDue(now)) return;
+
+    ZQGameManager& game = *ZQGameManager::Instance;
+    const int day = UIFixedCellOutline::NextDayToClaim();
+    const auto* row = TableDataManager::GetValueOrNull<TableHeader_AttendanceInfo>(day);
+    if (!row) return Log::Error("Can`t find attendanceInfo : {}", day);
+    if (!game.TakeReward(row->RewardType, row->RewardValue, 0)) {
+        return Log::Error("Invalid rewardType..Attendance ID : {}", row->ID);
     }
-    if (attendanceLocalizationGroup) attendanceLocalizationGroup->LocalizeText();
+    game.SetAttendanceCheck(now);
+    game.SetAttendanceDay(static_cast<int16_t>(day));
+    game.FileSave(false);
+    EventCollecter::Enqueue(Enum_CollectionEvent::Attendance, day);
+}
+
+void MainMenuUI::OnLocalizeText() {
+    trophyLocalizationGroup->LocalizeText([this](Label& title) {
+        const char* key = tabAchievement->Owner().IsActive()    ? "ac_1"
+                          : tabDailyMission->Owner().IsActive() ? "ac_2"
+                          : tabCollection->Owner().IsActive()   ? "ac_3"
+                                                                : "ac_1";
+        title.SetText(LocalLanguageManager::GetLocalString(key));
+    });
+    attendanceLocalizationGroup->LocalizeText();
     settingsLocalizationGroup->LocalizeText();
 }
 
 void MainMenuUI::SetUI() {
-    if (trophyPanel) StartRoutine(InitializeScrollView());
+    StartRoutine(InitializeScrollView());
     StartRoutine(CheckAttendance());
 }
 
@@ -123,10 +141,11 @@ Routine MainMenuUI::SetAttendanceUI() {
 }
 
 Routine MainMenuUI::CheckAttendance() {
-    if (attendanceOutline) co_await SetAttendanceUI();
+    co_await SetAttendanceUI();
     while (true) {
         const bool isAtTree = UIMode >= eUIMode::AutoHide && UIMode <= eUIMode::Skyvine;
-        if (attendancePanel && isAtTree && IsAttendanceDue()) OnActiveModalUI(eModelUIType::Attendance);
+        if (isAtTree && IsAttendanceDue(APIManager::Instance->GetServerTime()))
+            OnActiveModalUI(eModelUIType::Attendance);
         IsCheckAttendance = true;
         co_await Seconds(ATTENDANCE_CHECK_SECONDS);
     }

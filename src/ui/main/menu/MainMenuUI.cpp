@@ -48,7 +48,7 @@ void ShowFoldingScreens(bool isShown) {
 } // namespace
 
 void MainMenuUI::OnAwake() {
-    if (trophyBG) trophyBG->Get<Sprite>()->Alpha = 0;
+    trophyBG->Get<Sprite>()->Alpha = 0;
     SkyvineNoticeIcon->Owner().SetActive(false);
     if (!ZQProcess::IsDevelopment()) testButton->SetActive(false);
     if (!UI_MenuNeutralizer) UI_MenuNeutralizer = Owner().Get<UI_Neutralizer>();
@@ -59,9 +59,7 @@ void MainMenuUI::OnFixedStep() {
         NextRefreshTime = now.AddSeconds(1);
         CheckNoticeIcon();
     }
-    for (UIScrollViewOutline* list : {tabAchievement, tabDailyMission, tabCollection}) {
-        if (list) list->UpdateItem();
-    }
+    for (UIScrollViewOutline* list : {tabAchievement, tabDailyMission, tabCollection}) list->UpdateItem();
 }
 
 void MainMenuUI::CheckNoticeIcon() {

@@ -40,7 +40,7 @@ void CouponPopup::OnFrame() {
 void CouponPopup::OnUse() {
     if (Time::LocalNow() < activeTime) return;
     if (!NetworkManager::InternetReachable()) {
-        UI_Popup::Instance->ShowPopup(Text("require_internet_title"), Text("require_internet_msg"), Text("answer_ok"));
+        UI_Popup::Instance->ShowRequireInternet();
         return;
     }
     if (!IsCodeLongEnough()) return;

@@ -1,5 +1,6 @@
 #include "ui/main/popups/UI_Popup.h"
 
+#include "data/text/LocalLanguageManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -38,6 +39,11 @@ void UI_Popup::ShowPopup(std::string title, std::string desc, std::string ok, Ca
 void UI_Popup::ShowPopup(std::string title, std::string desc, std::string yes, std::string no, Callback callback) {
     UI_PopupCommon->Request(
         {std::move(title), std::move(desc), {}, std::move(yes), std::move(no), std::move(callback)});
+}
+
+void UI_Popup::ShowRequireInternet() {
+    constexpr auto text = LocalLanguageManager::GetLocalString;
+    ShowPopup(text("require_internet_title"), text("require_internet_msg"), text("answer_ok"));
 }
 
 void UI_Popup::ShowToast(std::string desc, bool isForce) {

@@ -22,6 +22,8 @@ public:
     void ShowPopup(std::string title, std::string desc, std::string ok, Callback callback = {});
     /// Two buttons. Dismissing the dialog answers `Max`.
     void ShowPopup(std::string title, std::string desc, std::string yes, std::string no, Callback callback);
+    /// The dialog for whatever cannot be done without the network or the trusted time.
+    void ShowRequireInternet();
     /// A forced toast replaces the one on screen, unless toasts are held back.
     void ShowToast(std::string desc, bool isForce = false);
 
