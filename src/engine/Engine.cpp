@@ -24,7 +24,7 @@ void Guarded(const auto& action) {
     try {
         action();
     } catch (const std::exception& failure) {
-        Log::Error("{}", failure.what());
+        Log::Error("Fault: {}", failure.what());
     }
 }
 

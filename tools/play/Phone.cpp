@@ -46,6 +46,7 @@ void Phone::RunFrame(bool draw) {
     if (Engine::IsQuitting()) return;
     if (draw) {
         Engine::Step(FRAME, [this] { display.Draw(); });
+        if (display.Open()) display.GetWindow().Present();
     } else {
         Engine::Step(FRAME);
     }

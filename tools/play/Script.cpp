@@ -181,6 +181,12 @@ std::vector<Command> ReadScript(std::istream& text, const std::filesystem::path&
     return commands;
 }
 
+std::vector<Command> ReadScript(const std::filesystem::path& file) {
+    std::ifstream text(file);
+    if (!text) Fail("The script " + file.string() + " cannot be read.");
+    return ReadScript(text, file);
+}
+
 bool RunCommands(Phone& phone, std::span<const Command> commands) {
     for (const Command& command : commands) {
         try {

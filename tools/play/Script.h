@@ -18,6 +18,7 @@ struct Command {
 
 /// Reads a script, putting included scripts and repeated blocks in place. Throws, naming the line, when it cannot.
 std::vector<Command> ReadScript(std::istream& text, const std::filesystem::path& name);
+std::vector<Command> ReadScript(const std::filesystem::path& file);
 
 /// False after printing the failed line, the reason and what is visible.
 bool RunCommands(Phone& phone, std::span<const Command> commands);

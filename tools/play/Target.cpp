@@ -22,9 +22,11 @@ public:
         if (rank <= bestRank) return;
         bestRank = rank;
         Place = place;
+        IsReached = reached;
     }
 
     std::optional<Vec2> Place;
+    bool IsReached = false;
 
 private:
     int bestRank = 0;
@@ -67,10 +69,7 @@ void OfferNodes(const Node& under, std::string_view path, Choice& choice) {
     }
 }
 
-} // namespace
-
-std::optional<Vec2> LocateTarget(std::string_view target) {
-    if (const auto place = ParsePlace(target)) return place;
+Choice Choose(std::string_view target) {
     Choice choice;
     if (target.size() >= 2 && target.starts_with('"')) {
         const std::string_view text = target.substr(1, target.size() - 2);
@@ -81,5 +80,17 @@ std::optional<Vec2> LocateTarget(std::string_view target) {
         OfferNodes(Scenes::Lasting(), target, choice);
         OfferNodes(Scenes::Root(), target, choice);
     }
-    return choice.Place;
+    return choice;
+}
+
+} // namespace
+
+std::optional<Vec2> LocateTarget(std::string_view target) {
+    const std::optional<Vec2> place = ParsePlace(target);
+    return place ? place : Choose(target).Place;
+}
+
+std::optional<Vec2> LocateReachableTarget(std::string_view target) {
+    const Choice choice = Choose(target);
+    return choice.IsReached ? choice.Place : std::nullopt;
 }

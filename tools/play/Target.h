@@ -9,3 +9,6 @@
 /// visible. A target is a place (0.5,0.3), a text in double quotes that a label contains, or a node's name, which the
 /// names of its ancestors can narrow (Row101/Buy). Of several matches, one that a touch would reach is preferred.
 std::optional<Vec2> LocateTarget(std::string_view target);
+
+/// The same, but nothing for a node or text that another widget covers.
+std::optional<Vec2> LocateReachableTarget(std::string_view target);

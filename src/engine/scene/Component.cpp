@@ -117,5 +117,5 @@ void Component::RunStep(Step step, bool paused) {
 void Component::LogFailure(const std::exception& failure) const {
     const std::unique_ptr<char, void (*)(void*)> type(
         abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
-    Log::Error("{} on {}: {}", type ? type.get() : "A component", owner->Name, failure.what());
+    Log::Error("Fault in {} on {}: {}", type ? type.get() : "a component", owner->Name, failure.what());
 }
