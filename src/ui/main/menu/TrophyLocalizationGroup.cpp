@@ -129,12 +129,12 @@ void TrophyLocalizationGroup::ShowFinalReward() {
 
 void TrophyLocalizationGroup::OnClickMissionComplete() {
     if (!IsFinalRewardAvailable()) return;
+    const auto* buff = FinalBuff();
+    if (!buff) return Log::Error("The daily missions' final reward is no known buff.");
     if (!APIManager::Instance->IsValidServerTime()) {
         if (UI_Popup::Instance) UI_Popup::Instance->ShowRequireInternet();
         return;
     }
-    const auto* buff = FinalBuff();
-    if (!buff) return Log::Error("The daily missions' final reward is no known buff.");
 
     ZQKilnSoundPlayer::Instance->PlayCompleteBtnClick();
     completeTweenPlayer->Play();
