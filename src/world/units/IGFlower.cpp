@@ -20,9 +20,9 @@ void IGFlower::OnCreate() {
     if (const auto* row = RowOf(*this)) RequestResource = row->ReqResType1;
 }
 
-bool IGFlower::OnCommand() {
+bool IGFlower::CanLevelUp() const {
     const auto* row = RowOf(*this);
-    return row && row->IsLevelUp && IGLevelUpObject::OnCommand();
+    return row && row->IsLevelUp;
 }
 
 void IGFlower::OnLevelUp() {

@@ -12,8 +12,8 @@ public:
     Enum_TechTargetType GetTechTargetType() const override { return Enum_TechTargetType::Plant; }
 
     void OnCreate() override;
-    /// Refuses a plant whose row does not allow level-ups.
-    bool OnCommand() override;
+    /// False for a plant whose row does not allow level-ups.
+    bool CanLevelUp() const override;
     void OnLevelUp() override;
 
 private:

@@ -13,11 +13,7 @@ void IGLevelUpObject::OnCreate() {
 }
 
 bool IGLevelUpObject::OnCommand() {
-    return BuyLevel(GetReqRes_Step());
-}
-
-bool IGLevelUpObject::BuyLevel(double cost) {
-    if (!ZQGameManager::Instance->DoSubtraction(RequestResource, cost)) return false;
+    if (!CanLevelUp() || !ZQGameManager::Instance->DoSubtraction(RequestResource, GetLevelUpCost())) return false;
     ZQKilnSoundPlayer::Instance->PlayLevelup();
     UnitLevelupInfo->OnLevelUpCallBack();
     if (UI3D_All::Instance) UI3D_All::Instance->CheckRefreshShopItems(RequestResource);

@@ -10,6 +10,9 @@ public:
     int GetCurrentLevelUpCap() const { return UnitLevelupInfo->CurrentLevelCap; }
     /// The cost of the next level, before any reduction.
     double GetReqRes_Step() const { return UnitLevelupInfo->ReqRes_Step; }
+    /// What the next level is charged at.
+    virtual double GetLevelUpCost() const { return GetReqRes_Step(); }
+    virtual bool CanLevelUp() const { return true; }
     double GetAdditionalRes() const { return UnitLevelupInfo->AdditionalRes; }
 
     /// Takes the record and binds its callbacks.
@@ -23,7 +26,6 @@ public:
     std::shared_ptr<IGUnitLevelupInfo> UnitLevelupInfo;
 
 protected:
-    bool BuyLevel(double cost);
     /// Counts the next cap if the level has reached it.
     bool PassLevelCap();
 };

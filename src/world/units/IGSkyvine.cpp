@@ -60,8 +60,8 @@ void IGSkyvine::OnCreate() {
     ReportLevel();
 }
 
-bool IGSkyvine::OnCommand() {
-    return BuyLevel(GetReqRes_Step() * CoefficientManager::GetAbilityCoefficient(Enum_Ability::SkyvineCostDown));
+double IGSkyvine::GetLevelUpCost() const {
+    return GetReqRes_Step() * CoefficientManager::GetAbilityCoefficient(Enum_Ability::SkyvineCostDown);
 }
 
 void IGSkyvine::OnLevelUp() {

@@ -25,7 +25,7 @@ public:
     Enum_TechTargetType GetTechTargetType() const override { return Enum_TechTargetType::Skyvine; }
 
     void OnCreate() override;
-    bool OnCommand() override;
+    double GetLevelUpCost() const override;
     void OnLevelUp() override;
     /// Rubbing the tree yields green.
     void OnDrag() override;

@@ -8,14 +8,10 @@
 #include "engine/core/Log.h"
 #include "flow/game/ZQGameManager.h"
 
-namespace {
-
-bool IsCollectable(Enum_ResourceType type) {
+bool IGTreasure::IsCollectable(Enum_ResourceType type) {
     using enum Enum_ResourceType;
     return type == Red || type == Yellow || type == Green || type == Starlight;
 }
-
-} // namespace
 
 void IGTreasure::OnCreate() {
     unitSpecialInfo = std::static_pointer_cast<IGUnitSpecialInfo>(UnitBasicInfo);

@@ -1,10 +1,23 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "ui/main/UIMode.h"
+#include "ui/main/panels/DetailPanel.h"
 
-/// The garden's production and abilities in figures.
-class StatPanel : public Component {
+class StatTable;
+
+/// The two tables of the statistics, one beneath the other.
+class StatBoard : public Component {
+public:
+    void OnRefresh();
+
+    Handle<StatTable> BaseStat;
+    Handle<StatTable> SpecialStat;
+};
+
+/// The garden's production and abilities in figures, as they are when it opens.
+class StatPanel : public DetailPanel {
 public:
     void ChangeUIMode(eUIMode mode);
+
+    Handle<StatBoard> Board;
 };

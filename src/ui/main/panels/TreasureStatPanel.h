@@ -1,16 +1,24 @@
 #pragma once
 
-#include <functional>
+#include <set>
 
-#include "engine/scene/Component.h"
-#include "ui/main/UIMode.h"
+#include "ui/main/panels/DescriptionPanel.h"
 
-class IGUnit;
+class TreasureStatBoard;
 
-/// Describes a treasure and pays it out.
-class TreasureStatPanel : public Component {
+/// Describes a treasure and pays it out, once.
+class TreasureStatPanel : public DescriptionPanel {
 public:
-    void ChangeUIMode(eUIMode mode);
     void SetUnit(IGUnit* unit, std::function<void()> onCloseCallback);
-    void SetReleaseUnit();
+    /// Takes the treasure.
+    void OnClickButton();
+    void OnClickExitButton() { SetReleaseUnit(); }
+
+    Handle<TreasureStatBoard> Board;
+
+private:
+    Routine VanishingUnit(Handle<IGUnit> treasure);
+
+    /// The unique indexes of the treasures that are paid and still shrinking.
+    std::set<int> vanishing;
 };

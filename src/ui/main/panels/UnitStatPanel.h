@@ -1,16 +1,30 @@
 #pragma once
 
-#include <functional>
+#include <optional>
+#include <vector>
 
-#include "engine/scene/Component.h"
-#include "ui/main/UIMode.h"
+#include "ui/main/panels/DescriptionPanel.h"
 
-class IGUnit;
+class UnitStatBoard;
 
-/// Describes one plant or friend.
-class UnitStatPanel : public Component {
+/// Describes a friend, a plant or the tree, and pages through the others of its kind while the camera follows.
+class UnitStatPanel : public DescriptionPanel {
 public:
-    void ChangeUIMode(eUIMode mode);
     void SetUnit(IGUnit* unit, std::function<void()> onCloseCallback);
-    void SetReleaseUnit();
+    void SetReleaseUnit() override;
+    /// Levels up the plant or the tree.
+    void OnClickButton();
+    void OnClickPrevUnit() { TurnPage(-1); }
+    void OClickNextUnit() { TurnPage(1); }
+    /// Shows the unit at this place in the list, if it still exists.
+    void ChangeUnit(int listIndex);
+    void UpdatePageButton(int listIndex);
+
+    /// The unique indexes of the units of its kind, as they were when it opened.
+    std::vector<int> UnitKeyList;
+    Handle<UnitStatBoard> Board;
+
+private:
+    std::optional<int> CurrentPage() const;
+    void TurnPage(int step);
 };
