@@ -30,6 +30,10 @@ float TextRight(int buttons) {
     return 24 + buttons * (BUTTON_WIDTH + 8);
 }
 
+float BarWidth(int buttons) {
+    return buttons > 1 ? 280 : 360;
+}
+
 // The rows
 
 struct RewardButton {
@@ -53,13 +57,15 @@ RewardButton AddRewardButton(Piece row) {
 Piece AddRowBase(Node& node, UIItemBase& item, int buttons) {
     const Piece row = Kit::AsRow(node, ROW, "row_green");
     item.leftImage = Kit::Icon(row, At::Left(20, 2, 92, 92));
-    item.titleName = Kit::Text(row, At::TopLeft(TEXT_LEFT, 16, 400, 48), Style::HEADING.Sized(36));
+    item.titleName = Kit::Text(row, At::TopBand(16, 48, TEXT_LEFT, TextRight(buttons) + BarWidth(buttons) + 8),
+                               Style::HEADING.Sized(36))
+                         .Align(0);
     item.description = Kit::Text(row, At::TopBand(68, 36, TEXT_LEFT, TextRight(buttons)), Style::NOTE).Align(0);
     return row;
 }
 
 Kit::Gauge AddProgress(Piece row, int buttons) {
-    return Kit::Bar(row, At::TopBand(22, 38, TEXT_LEFT + 408, TextRight(buttons)));
+    return Kit::Bar(row, At::TopRight(TextRight(buttons), 22, BarWidth(buttons), 38));
 }
 
 void BuildAchievementRow(Node& node) {

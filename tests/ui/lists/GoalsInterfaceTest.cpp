@@ -113,7 +113,8 @@ TEST_F(GoalsInterfaceTest, GemsFinishWhatIsLeftOfAMissionWithoutClaimingIt) {
 TEST_F(GoalsInterfaceTest, AFinalRewardThatGrantsNothingIsLeftUnclaimed) {
     OpenTrophies();
     DailyMissionManager::GetUserInfoOrNull(1)->IsTakeReward = true;
-    Click("FinalReward", "ClaimFinalReward");
+    Tap("MissionsTab");
+    Tap("ClaimFinalReward");
     EXPECT_FALSE(DailyMissionManager::IsTakeFinalReward);
     EXPECT_EQ(LinesStarting("The daily missions' final reward").size(), 1u);
 }
@@ -181,7 +182,7 @@ TEST_F(GoalsInterfaceTest, PlayLogLinesLeaveOnTimeAndCloseTheGap) {
 
 TEST_F(GoalsInterfaceTest, TheOfferIsTheFirstInItsPeriodAndNeedsAStoreProduct) {
     BuildTimedOffer(*screen);
-    auto& offer = *Scenes::Find("TimedOffer")->Get<UI_CurationInfo>();
+    auto& offer = *screen->Owner().Find("TimedOffer")->Get<UI_CurationInfo>();
     const auto shownOn = [&](int day) {
         clock.ShiftDevice((DateTime::FromDate(2026, 3, day) - Time::UtcNow()).TotalSeconds());
         offer.Owner().SetActive(false);
