@@ -1,8 +1,7 @@
-#include <sys/resource.h>
-
 #include <csignal>
 
 #include "data/DataTest.h"
+#include "data/DiskTrouble.h"
 #include "data/FullSave.h"
 #include "data/common/PathBinder.h"
 #include "data/format/NrbfGraph.h"
@@ -124,14 +123,11 @@ TEST_F(SaveTest, AWriteThatFailsLeavesTheOldSaveWhole) {
     EXPECT_FALSE(store.FileSave()) << "the temporary cannot be opened";
     fs::remove(PathBinder::QPSTempDataPath());
 
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{100, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool savedOnFullDisk = store.FileSave();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(savedOnFullDisk);
+    EXPECT_FALSE((FullDisk(), store.FileSave()));
+    EXPECT_THAT(log.back(), StartsWith("cannot write"));
+    EXPECT_FALSE((ReadOnlyDisk(folder), store.FileSave()));
+    EXPECT_THAT(log.back(), StartsWith("cannot open"));
 
     store.Serializationdata.AchievementInfo.emplace_back();
     EXPECT_FALSE(store.FileSave()) << "the record cannot be written";
@@ -148,6 +144,16 @@ TEST_F(SaveTest, AnUnreadableSaveIsMovedAsideUnderAFreshName) {
     EXPECT_EQ(Read("QPSData.bin.unreadable-2"), "");
     NewStore();
     EXPECT_THAT(Files(), SizeIs(3));
+}
+
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedYetIsNeverOverwritten) {
+    Write("QPSData.bin", "damaged");
+    std::optional<ReadOnlyDisk> disk(folder);
+    UserSerializationData& store = NewStore();
+    EXPECT_FALSE(store.FileSave());
+    disk.reset();
+    EXPECT_TRUE(store.FileSave());
+    EXPECT_EQ(Read("QPSData.bin.unreadable-1"), "damaged");
 }
 
 } // namespace
