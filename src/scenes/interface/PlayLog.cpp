@@ -23,7 +23,7 @@ void BuildLine(Node& node) {
 } // namespace
 
 void BuildPlayLog(Piece layer, const MainScene& scene) {
-    const Piece root = Kit::Group(layer, "PlayLog", At::TopLeft(32, 424, LINE.x, LINE.y));
+    const Piece root = Kit::Group(layer, "PlayLog", At::TopLeft(32, 408, LINE.x, LINE.y));
     const Piece lines = Kit::Cells(root, At::Fill(), {0, LINE.y}, 1, {0, 1});
     auto& list = lines.Add<UIScrollViewOutline>();
     list.Anchor_UIGrid = lines;

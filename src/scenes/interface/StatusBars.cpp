@@ -68,6 +68,8 @@ Piece AddRate(Piece readout, float x, std::string_view icon) {
 void BuildStatusBars(Piece layer, UI_All& screen) {
     screen.UI_TopStatus = BuildResourceBar(layer);
     screen.UI_BuffStatus = BuildBuffBar(layer);
+    // The buffs reach down to where a modal's card begins, so they go beneath it.
+    screen.UI_BuffStatus->Owner().SetSiblingIndex(0);
 }
 
 void BuildIncomeReadout(Piece hud, UI_All& screen) {

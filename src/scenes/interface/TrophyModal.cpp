@@ -142,7 +142,7 @@ UIScrollViewOutline& AddPage(Piece body, std::string name, Piece tab, float foot
 }
 
 void AddFinalReward(Piece page, Trophies& trophies) {
-    const Piece banner = Kit::Image(page, At::BottomBand(0, FINAL_REWARD_HEIGHT - 16, 8, 16), "row_yellow");
+    const Piece banner = Kit::Image(page, At::BottomBand(0, FINAL_REWARD_HEIGHT - 16, 16, 24), "row_yellow");
     Kit::Icon(banner.Named("FinalReward"), At::Left(20, 2, 104, 104), "icon_mission");
     trophies.missionCompleteTitle = Kit::Text(banner, At::TopLeft(140, 24, 560, 52), Style::HEADING.Sized(40));
     trophies.missionCompleteDescription = Kit::Text(banner, At::TopLeft(140, 84, 560, 36), Style::NOTE);
