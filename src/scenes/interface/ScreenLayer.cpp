@@ -24,6 +24,8 @@ void BuildScreenLayer(Node& area, const MainScene& scene) {
 
     const Piece layer = Piece(Canvas::AddTo(area.AddChild("Screen"), LayerOrder::SCREEN)).Alpha(0);
     auto& screen = layer.Add<UI_All>();
+    // The buffs reach down to where a modal's card begins, so they go beneath it.
+    BuildBuffBar(layer, screen);
     BuildPlayLog(layer, scene);
     const Piece hud = Kit::Group(layer, "HUD").Hidden();
     screen.UI_HUD = hud.Add<UI_HUD>();
@@ -33,7 +35,7 @@ void BuildScreenLayer(Node& area, const MainScene& scene) {
     BuildPenguinInterface(layer, screen);
     screen.UI_MainMenu = BuildMainMenu(layer, hud);
     // Over the modals, so that a claimed reward is seen to arrive.
-    BuildStatusBars(layer, screen);
+    BuildResourceBar(layer, screen);
     BuildPhotoInterface(layer, screen);
 
     screen.UI_Curtain = BuildCurtain(Canvas::AddTo(area.AddChild("Curtain"), LayerOrder::CURTAIN));

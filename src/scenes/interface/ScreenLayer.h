@@ -9,8 +9,9 @@ struct MainScene;
 // The parts of the screen layer. Each adds itself to the full-screen group it is given and sets the fields that point
 // to it.
 
-/// The resources along the top, and the running buffs beneath them.
-void BuildStatusBars(Piece layer, UI_All& screen);
+void BuildResourceBar(Piece layer, UI_All& screen);
+/// An entry for every skill and buff of the tables.
+void BuildBuffBar(Piece layer, UI_All& screen);
 /// What a tap and a second bring.
 void BuildIncomeReadout(Piece hud, UI_All& screen);
 /// The button bar, and the buttons in `hud` that only the garden's plain view has.

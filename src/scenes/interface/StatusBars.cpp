@@ -13,7 +13,28 @@ constexpr float MARGIN = 32;
 constexpr Vec2 CHIP(272, 72);
 constexpr Vec2 BUFF(96, 112);
 
-ZQUI_TopStatus& BuildResourceBar(Piece layer) {
+void AddBuff(UI_BuffStatus& bar, int id, Enum_BuffType kind) {
+    const Piece root = Kit::Group(bar, Format("Buff{0}", id), At::Size(BUFF.x, BUFF.y)).Hidden();
+    Kit::Pop(root, 1.3f).Get<TweenPlayer>().PlaysOnEnable = true;
+    const Piece rim = Kit::Image(root, At::Top(0, 0, 88, 88), "shape_disc").Tint(Theme::YELLOW);
+    Kit::Image(rim, At::Fill(5), "shape_disc").Tint(Theme::CREAM);
+    Kit::Icon(rim, At::Fill(12), "icon_skill_" + ToLower(EnumName(kind)));
+
+    auto& buff = root.Add<UI_UserBuff>();
+    buff.SkillID = id;
+    buff.BuffValue = Kit::Text(root, At::BottomBand(0, 36, -6, -6), Style::GARDEN.Sized(28));
+    bar.UIBuffList.emplace_back(buff);
+}
+
+Piece AddRate(Piece readout, float x, std::string_view icon) {
+    const Piece backing = Kit::Backing(readout, At::Left(x, 0, 200, 48));
+    Kit::Icon(backing, At::Left(-6, 0, 56, 56), icon);
+    return Kit::Text(backing, At::Fill(52, 4, 16, 4), Style::BODY.In(Theme::WHITE).Sized(30));
+}
+
+} // namespace
+
+void BuildResourceBar(Piece layer, UI_All& screen) {
     using enum Enum_UserPropertyType;
     const Piece bar = Kit::Cells(layer, At::TopLeft(MARGIN, 24, CHIP.x, CHIP.y), {CHIP.x + 24, 0}, 0, {0, 0.5f});
     auto& status = bar.Named("TopStatus").Add<ZQUI_TopStatus>();
@@ -28,23 +49,10 @@ ZQUI_TopStatus& BuildResourceBar(Piece layer) {
         entry.ChangedSpriteTweener = Kit::Pop(chip.Icon, 1.18f);
         status.UserResource[ToInt(kind)] = entry;
     }
-    return status;
+    screen.UI_TopStatus = status;
 }
 
-void AddBuff(UI_BuffStatus& bar, int id, Enum_BuffType kind) {
-    const Piece root = Kit::Group(bar, Format("Buff{0}", id), At::Size(BUFF.x, BUFF.y)).Hidden();
-    Kit::Pop(root, 1.3f).Get<TweenPlayer>().PlaysOnEnable = true;
-    const Piece rim = Kit::Image(root, At::Top(0, 0, 88, 88), "shape_disc").Tint(Theme::YELLOW);
-    Kit::Image(rim, At::Fill(5), "shape_disc").Tint(Theme::CREAM);
-    Kit::Icon(rim, At::Fill(12), "icon_skill_" + ToLower(EnumName(kind)));
-
-    auto& buff = root.Add<UI_UserBuff>();
-    buff.SkillID = id;
-    buff.BuffValue = Kit::Text(root, At::BottomBand(0, 36, -6, -6), Style::GARDEN.Sized(28));
-    bar.UIBuffList.emplace_back(buff);
-}
-
-UI_BuffStatus& BuildBuffBar(Piece layer) {
+void BuildBuffBar(Piece layer, UI_All& screen) {
     const Piece root = Kit::Group(layer, "BuffStatus", At::TopLeft(MARGIN - 8, 176, BUFF.x, BUFF.y));
     auto& bar = root.Add<UI_BuffStatus>();
     // Four abreast leave room for a panel on the narrowest screen.
@@ -54,22 +62,7 @@ UI_BuffStatus& BuildBuffBar(Piece layer) {
         if (level) AddBuff(bar, skill.ID, level->BuffType);
     }
     for (const auto& buff : TableDataManager::Rows<TableHeader_BuffInfo>()) AddBuff(bar, buff.ID, buff.BuffType);
-    return bar;
-}
-
-Piece AddRate(Piece readout, float x, std::string_view icon) {
-    const Piece backing = Kit::Backing(readout, At::Left(x, 0, 200, 48));
-    Kit::Icon(backing, At::Left(-6, 0, 56, 56), icon);
-    return Kit::Text(backing, At::Fill(52, 4, 16, 4), Style::BODY.In(Theme::WHITE).Sized(30));
-}
-
-} // namespace
-
-void BuildStatusBars(Piece layer, UI_All& screen) {
-    screen.UI_TopStatus = BuildResourceBar(layer);
-    screen.UI_BuffStatus = BuildBuffBar(layer);
-    // The buffs reach down to where a modal's card begins, so they go beneath it.
-    screen.UI_BuffStatus->Owner().SetSiblingIndex(0);
+    screen.UI_BuffStatus = bar;
 }
 
 void BuildIncomeReadout(Piece hud, UI_All& screen) {

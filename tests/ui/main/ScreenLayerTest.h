@@ -21,7 +21,8 @@ protected:
         Canvas::Create("Screen", LayerOrder::SCREEN, [this](Node& layer) {
             screen = layer.Add<UI_All>();
             menu = screen->UI_MainMenu = BuildMainMenu(layer, Kit::Group(layer, "HUD"));
-            BuildStatusBars(layer, *screen);
+            BuildResourceBar(layer, *screen);
+            BuildBuffBar(layer, *screen);
         });
         RunFrames();
         screen->SetUIMode(eUIMode::Clicker);

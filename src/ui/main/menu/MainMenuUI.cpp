@@ -64,7 +64,7 @@ void MainMenuUI::OnFixedStep() {
 
 void MainMenuUI::CheckNoticeIcon() {
     const auto hasNews = [this](const Node* button, ShopPanel::eContentType page) {
-        return UI_MenuNeutralizer && !UI_MenuNeutralizer->Contains(button) && ShopPanel::Instance &&
+        return UI_MenuNeutralizer && !UI_MenuNeutralizer->Contains(button) &&
                ShopPanel::GetContentNotifyCount(page) > 0;
     };
     TrophyNoticeIcon->Owner().SetActive(AchievementManager::IsNotify() || DailyMissionManager::IsNotify() ||
