@@ -105,7 +105,7 @@ void AddSurfacePuffs(Node& area, EffectManager& effects) {
 }
 
 void AddCelebrations(Node& area, EffectManager& effects) {
-    effects.OnLevelUp = OneShot(area, "LevelUp",
+    effects.OnLevelUp = OneShot(area, "LevelUpBurst",
                                 {
                                     P::Rise(Sparkle, CREAM, GOLD, 10, 0.24f, 0.45f),
                                     P::Rise(Leaf, LIME, LEAF, 4, 0.13f, 0.4f),
