@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <csignal>
+
 #include "data/common/PathBinder.h"
 #include "data/tables/TableDataManager.h"
 #include "data/text/LocalLanguageManager.h"
@@ -39,6 +41,8 @@ DesktopOptions DescribeDevice(const Application::Options& options) {
 } // namespace
 
 Application::Application(const Options& options) : lock(options.DataFolder) {
+    // Under a limit on file sizes a write should fail and be logged, as on a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Folders::Data = options.DataFolder;
     platform = std::make_unique<DesktopPlatform>(DescribeDevice(options));
     PathBinder::Gallery = platform->GalleryFolder();

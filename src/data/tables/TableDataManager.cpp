@@ -114,6 +114,10 @@ void TableDataManager::Clear() {
     tableData.Clear();
 }
 
+bool TableDataManager::IsComplete() {
+    return std::ranges::all_of(RecordType::All(), [](const RecordType& type) { return tableData.Find(type.Id); });
+}
+
 std::vector<std::string> TableDataManager::GetDataNames() {
     std::vector<std::string> names;
     for (const RecordType& type : RecordType::All()) {

@@ -27,6 +27,8 @@ public:
     /// The same from texts in memory: `LoadTexts({{"AdsInfo", "1;Gem;5;60#2;Green;3;60"}})`.
     static bool LoadTexts(const std::vector<Text>& texts);
     static void Clear();
+    /// Whether every table is loaded. A load succeeds with whatever files there are.
+    static bool IsComplete();
     /// The file names of all tables.
     static std::vector<std::string> GetDataNames();
 

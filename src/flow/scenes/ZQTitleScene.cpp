@@ -26,7 +26,8 @@ const QPSerializationData& Save() {
 
 void ZQTitleScene::OnAwake() {
     LastingObjects::CreateAll();
-    hasTables = TableDataManager::Load(PathBinder::TableDataPath());
+    // A full disk can leave tables uncopied, and the garden drops from the save what it finds no row for.
+    hasTables = TableDataManager::Load(PathBinder::TableDataPath()) && TableDataManager::IsComplete();
     if (!hasTables) {
         Log::Error("Failed to TableDataManager.Load()");
         StartRoutine(ReportDataError());
