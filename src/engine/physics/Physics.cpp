@@ -203,7 +203,13 @@ void RigidBody::AfterStep() {
 void RigidBody::ShowBetweenSteps(float fraction) {
     Node& node = Owner();
     const Vec3 offset = body->Shape->Offset;
-    if (node.LocalPosition() != body->ShownPosition || node.LocalRotation() != body->ShownRotation) {
+    if (node.LocalPosition() == body->ShownPosition && node.LocalRotation() != body->ShownRotation) {
+        // The node is shown a little in the past, so taking its position too would hold back a body that is steered.
+        const btMatrix3x3 turn = PoseOf(node, offset).getBasis();
+        body->Previous.setBasis(turn);
+        body->Simulated->setCenterOfMassTransform(btTransform(turn, body->Simulated->getCenterOfMassPosition()));
+    }
+    if (node.LocalPosition() != body->ShownPosition) {
         body->Previous = PoseOf(node, offset);
         body->Simulated->setCenterOfMassTransform(body->Previous);
     } else if (const btTransform& latest = body->Simulated->getWorldTransform(); !(latest == body->Previous)) {

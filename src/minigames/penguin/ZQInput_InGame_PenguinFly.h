@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
 /// The handler of the penguin's input mode.
@@ -7,4 +8,7 @@ class ZQInput_InGame_PenguinFly : public Component {
 public:
     /// Picks nothing: the flight reads the pointer itself.
     void CheckObjectPicnking() {}
+
+    bool IsClicked() const { return Input::PointerHeld(); }
+    bool IsMouseButtonUp() const { return Input::PointerReleased(); }
 };
