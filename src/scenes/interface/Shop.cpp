@@ -101,7 +101,7 @@ std::vector<Handle<UI_TechReq>> AddLock(Piece row, UI_ItemContainer& item) {
 /// What shows in every state: the unit, its name and the frame of the selection.
 void AddUnitParts(Piece row, UI_ItemContainer& item, int toggleGroup) {
     const Piece stage = Kit::Portrait(row, PICTURE_PLACE);
-    stage.Get<ModelView>().Yaw = 25; // The previews are turned round.
+    stage.Get<ModelView>().Yaw = 35; // The previews are turned round.
     item.CurrentImage = Piece(*stage->Parent()).Tint(Rgb(0xD3EBF4));
     item.PreviewStage = item.SwitchPrefab = stage.Hidden();
     item.CurrentName = AddName(row, TEXT_WIDTH - COUNT_WIDTH);
