@@ -69,13 +69,23 @@ void Phone::Hold(Vec2 place, double seconds) {
 }
 
 void Phone::Drag(Vec2 from, Vec2 to, double seconds) {
-    Input::Feed::Press(FIRST_FINGER, from);
+    Stroke(seconds, [&](float progress) { return Lerp(from, to, progress); });
+}
+
+void Phone::Rub(Vec2 place, double seconds) {
+    constexpr float REACH = 0.05f;
+    const float turns = 3 * static_cast<float>(seconds);
+    Stroke(seconds, [&](float progress) { return place + Vec2(0, REACH * std::sin(progress * turns * 2 * PI)); });
+}
+
+void Phone::Stroke(double seconds, const std::function<Vec2(float progress)>& path) {
+    Input::Feed::Press(FIRST_FINGER, path(0));
     RunFrame();
     for (int frame = 1, frames = Frames(seconds); frame <= frames; ++frame) {
-        Input::Feed::Move(FIRST_FINGER, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Input::Feed::Move(FIRST_FINGER, path(static_cast<float>(frame) / static_cast<float>(frames)));
         RunFrame();
     }
-    Input::Feed::Release(FIRST_FINGER, to);
+    Input::Feed::Release(FIRST_FINGER, path(1));
     Wait(0.05);
 }
 

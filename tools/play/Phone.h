@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,8 @@ public:
     void Tap(Vec2 place);
     void Hold(Vec2 place, double seconds);
     void Drag(Vec2 from, Vec2 to, double seconds);
+    /// One finger that goes up and down over the place.
+    void Rub(Vec2 place, double seconds);
     /// Two fingers that end `factor` times as far apart as they began.
     void Pinch(float factor);
     void TurnWheel(Vec2 place, float notches);
@@ -53,6 +56,8 @@ public:
     DateTime TrueTime() const { return clock.TrueUtcNow(); }
 
 private:
+    void Stroke(double seconds, const std::function<Vec2(float progress)>& path);
+
     SimulatedClock clock;
     std::unique_ptr<LocalServices> servers;
     Display display;

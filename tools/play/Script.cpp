@@ -157,6 +157,7 @@ const std::map<std::string, void (*)(Phone&, Words)> COMMANDS{
     {"tap", Tap},
     {"hold", [](Phone& phone, Words words) { phone.Hold(Place(words, 0), Number(words, 1)); }},
     {"drag", [](Phone& phone, Words words) { phone.Drag(Place(words, 0), Place(words, 1), Number(words, 2)); }},
+    {"rub", [](Phone& phone, Words words) { phone.Rub(Place(words, 0), Number(words, 1)); }},
     {"pinch", [](Phone& phone, Words words) { phone.Pinch(static_cast<float>(Number(words, 0))); }},
     {"wheel",
      [](Phone& phone, Words words) { phone.TurnWheel(Place(words, 0), static_cast<float>(Number(words, 1))); }},

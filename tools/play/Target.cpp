@@ -15,10 +15,10 @@ namespace {
 /// Keeps the best of the places offered.
 class Choice {
 public:
-    void Offer(const Node& node, Vec2 place, bool isExact = true) {
+    void Offer(const Node& node, Vec2 place, bool isPreferred) {
         const Node* touched = Interface::HitTest(Vec2(place.x, 1 - place.y) * Screen::Size());
         const bool reached = !touched || touched->IsWithin(node) || node.IsWithin(*touched);
-        const int rank = 1 + 2 * reached + isExact;
+        const int rank = 1 + 2 * reached + isPreferred;
         if (rank <= bestRank) return;
         bestRank = rank;
         Place = place;
@@ -64,7 +64,7 @@ void OfferNodes(const Node& under, std::string_view path, Choice& choice) {
         } else if (name != path) {
             OfferNodes(node, path.substr(name.size() + 1), choice);
         } else if (const auto place = node.GetInParents<Widget>() ? Interface::PlaceOf(node) : PlaceInWorld(node)) {
-            choice.Offer(node, *place);
+            choice.Offer(node, *place, node.Get<Widget>() != nullptr);
         }
     }
 }
