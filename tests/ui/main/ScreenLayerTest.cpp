@@ -90,6 +90,15 @@ TEST_F(ScreenLayerTest, ATutorialModeLeavesOneButtonUsableUntilThePlainViewRetur
     EXPECT_EQ(detail->NowMode, ShopPlant);
 }
 
+TEST_F(ScreenLayerTest, APanelOpenedFromAMiniGameClosesIntoTheGarden) {
+    Tap("PianoButton");
+    EXPECT_EQ(screen->NowMode, Piano);
+    EXPECT_FALSE(IsShown("ShopButton"));
+    Tap("TreeButton");
+    detail->SetCancelCommand();
+    EXPECT_EQ(screen->NowMode, Clicker);
+}
+
 TEST_F(ScreenLayerTest, AHoldOnTheZoneButtonReturnsToTheTreeAndStaysThere) {
     const auto icon = [] { return Scenes::Find("ZoneButton")->Find("Icon")->Get<Sprite>()->SpriteName(); };
     Tap("ZoneButton");

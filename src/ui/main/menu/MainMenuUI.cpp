@@ -157,6 +157,9 @@ bool MainMenuUI::SetParentGUI(Node& target, Node& parent) {
 void MainMenuUI::OpenPanel(eUIMode mode) {
     Click();
     ShowFoldingScreens(true);
+    // A panel takes the camera to the garden, where closing it must not bring a mini-game's controls back.
+    SubSystemManager& stages = *SubSystemManager::Instance;
+    if (stages.NowSystemMode != Stage::TreeClicker) stages.ChangeSubSystem(Stage::TreeClicker);
     UI_All::Instance->SetUIMode(mode);
     UI3D_All::Instance->SetUIMode(mode);
 }
