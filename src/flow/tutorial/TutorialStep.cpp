@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/camera/ZQCameraManager.h"
 #include "flow/input/ZQUserInput.h"
 #include "flow/tutorial/UI_TutorialAll.h"
 #include "ui/lists/shop/UI_IC_Button.h"
@@ -16,6 +17,7 @@ Routine TutorialStep::Step(Handle<UI_TutorialAll>, Callback) {
 void TutorialStep::OnSkip() {
     Menu().RestoreButtons_FromNeutralizer();
     if (UI3D_All::Instance) UI3D_All::Instance->SetCancelCommand();
+    ZQCameraManager::Instance->SetCamera_TreeClicker();
     UITutorialsAll->ActiveResUI(false);
     UITutorialsAll->ActivateAll(false);
 }

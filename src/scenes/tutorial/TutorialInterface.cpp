@@ -44,7 +44,7 @@ void BuildMessageBox(Piece parent, UI_TutorialAll& ui) {
     ui.ResRed_BG = bar;
     ui.ResRed_Fill = Kit::Icon(bar, At::Fill(), "cost_red_fill");
     ui.ResRed_Fill->FillDirection = Sprite::Fill::FromBottom;
-    ui.LevelUpText = Kit::Text(box, At::Bottom(0, -80, 320, 72), Style::BANNER.Sized(60));
+    ui.LevelUpText = Kit::Text(box, At::TopRight(32, -44, 240, 72), Style::BANNER.Sized(56).In(Theme::YELLOW));
 }
 
 void BuildFinger(Piece layer) {
