@@ -4,6 +4,7 @@
 #include "engine/widgets/Sprite.h"
 #include "flow/FlowTest.h"
 #include "flow/tutorial/IntroSequence.h"
+#include "flow/tutorial/UI_Step.h"
 #include "flow/tutorial/UI_TutorialAll.h"
 #include "flow/tutorial/ZQCinematics.h"
 #include "scenes/tutorial/TutorialArea.h"
@@ -59,6 +60,26 @@ TEST_F(TutorialTest, ARowSetsWordsFaceAndPlaceAndStaysReadableWhenShownEveryFram
     EXPECT_NEAR(ui->MessageBox->LocalPosition().y, 378, 0.01);
     ui->SetResValue(3, 0);
     EXPECT_EQ(ui->ResRed_Fill->FillAmount(), 1);
+}
+
+TEST_F(TutorialTest, TheStepLayersFillInTheirTargets) {
+    TableDataManager::LoadTexts(
+        {{"CommonConfig", "TutorialMaxTap;10#TutorialMaxTreeLevel;5#"},
+         {"LanguagePack", "tutorial_2;{0} of {1};{0} of {1}#tutorial_3;{level}/{max} to {max};{level}/{max} to {max}#"}});
+    const auto addLayer = []<class Layer>(Handle<Layer>& layer) {
+        Node::Create("Layer", [&](Node& node) {
+            layer = node.Add<Layer>();
+            layer->Message = node.AddChild("Message").Add<Label>();
+            layer->SkipDescription = node.AddChild("Skip").Add<Label>();
+        });
+    };
+    Handle<UI_Clicker2Step> taps;
+    Handle<UI_TreeLevelUpStep> levels;
+    addLayer(taps);
+    addLayer(levels);
+    EXPECT_EQ(taps->Message->Text(), "0 of 10");
+    levels->UpdateTreeLevel(3);
+    EXPECT_EQ(levels->Message->Text(), "3/5 to 5");
 }
 
 TEST_F(TutorialTest, TheIntroShowsOneStageAndASproutPopsOnlyUnderARealPress) {

@@ -18,6 +18,8 @@ Routine TutorialLevelUpStep::Step(Handle<UI_TutorialAll> UITutorial, Callback ca
 
     Menu().SetNoticeIconScale(Badge(), false);
     UI_All::Instance->SetCancelCommand();
+    // The plain view would offer the mini-games and the settings for as long as the ant is still talking.
+    SetUIMode(lesson.Mode);
     Menu().NeutralizeAllButtons();
     co_await Seconds(0.1f);
 

@@ -29,6 +29,8 @@ Routine TutorialPlantProductionStep::Step(Handle<UI_TutorialAll> UITutorial, Cal
     co_await Seconds(1);
     co_await WaitForUnit(eUnitType::Flower, eUIMode::ShopPlant, 16);
     SetUIMode(eUIMode::TutorialPlantProduction);
+    // A page opened now would outlast the step.
+    Menu().NeutralizeAllButtons();
 
     UITutorial->ActivateSkipButton(true);
     co_await Say(17, 1.5f);

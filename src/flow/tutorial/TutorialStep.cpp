@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Sprite.h"
-#include "flow/camera/ZQCameraManager.h"
 #include "flow/input/ZQUserInput.h"
 #include "flow/tutorial/UI_TutorialAll.h"
 #include "ui/lists/shop/UI_IC_Button.h"
@@ -17,7 +16,6 @@ Routine TutorialStep::Step(Handle<UI_TutorialAll>, Callback) {
 void TutorialStep::OnSkip() {
     Menu().RestoreButtons_FromNeutralizer();
     if (UI3D_All::Instance) UI3D_All::Instance->SetCancelCommand();
-    ZQCameraManager::Instance->SetCamera_TreeClicker();
     UITutorialsAll->ActiveResUI(false);
     UITutorialsAll->ActivateAll(false);
 }
@@ -49,7 +47,7 @@ std::optional<Vec2> TutorialStep::WayToBuy(const Node& menuButton, eUIMode panel
     const auto* offer = mode == panel ? UI3D_All::Instance->Owner().GetInChildren<UI_IC_Button>() : nullptr;
     if (!offer) return {};
     if (offer->ReqResTypeImage_Fill->FillAmount() < 1) return Vec2(-0.36f, -0.12f) * Canvas::ScreenSize();
-    return offer->ButtonBG->WorldRect().Center() + Vec2(80, -8);
+    return offer->ButtonBG->WorldRect().Center() + Vec2(48, -44);
 }
 
 void TutorialStep::Open(Handle<UI_TutorialAll> UITutorial, int row) {

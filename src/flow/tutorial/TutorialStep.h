@@ -28,7 +28,7 @@ public:
     /// Where the step is waiting to be touched, in interface units.
     virtual std::optional<Vec2> WantedTouch() const { return {}; }
 
-    /// Frees the menu's buttons, closes the open panel, looks back at the tree and hides the tutorial's interface.
+    /// Frees the menu's buttons, closes the open panel and hides the tutorial's interface.
     void OnSkip();
 
     Handle<UI_TutorialAll> UITutorialsAll;

@@ -38,7 +38,7 @@ void BuildMessageBox(Piece parent, UI_TutorialAll& ui) {
     ui.MessagePop = box.Add<TweenScale>(Vec3(0.86f), Vec3(1), 0.3f, Ease::Back);
     ui.Message = Kit::Text(box, At::Fill(184, 16, 24, 16), Style::HEADING.Sized(34)).Align(0);
     ui.AntIcon = Kit::Icon(box, At::BottomLeft(0, 8, 184, 184));
-    ui.AntEmotion = Kit::Breathe(Kit::Icon(box, At::TopLeft(136, -56, 72, 72)), 1.15f);
+    ui.AntEmotion = Kit::Breathe(Kit::Icon(box, At::TopLeft(152, -40, 64, 64)), 1.15f);
 
     const Piece bar = Kit::Icon(box, At::Right(-136, 0, 128, 128), "cost_red_bg");
     ui.ResRed_BG = bar;
