@@ -65,7 +65,7 @@ TEST_F(TutorialTest, ARowSetsWordsFaceAndPlaceAndStaysReadableWhenShownEveryFram
 TEST_F(TutorialTest, TheStepLayersFillInTheirTargets) {
     TableDataManager::LoadTexts(
         {{"CommonConfig", "TutorialMaxTap;10#TutorialMaxTreeLevel;5#"},
-         {"LanguagePack", "tutorial_2;{0} of {1};{0} of {1}#tutorial_3;{level}/{max} to {max};{level}/{max} to {max}#"}});
+         {"LanguagePack", "tutorial_2;;{0} of {1};;;;;;#tutorial_3;;{level}/{max} to {max};;;;;;#"}});
     const auto addLayer = []<class Layer>(Handle<Layer>& layer) {
         Node::Create("Layer", [&](Node& node) {
             layer = node.Add<Layer>();
