@@ -34,7 +34,10 @@ void With(Node& root) {
 }
 
 void WithDiving(Node& root) {
-    root.Add<HippoAITriger>().divingDepth = DIVING_DEPTH;
+    auto& diver = root.Add<HippoAITriger>();
+    diver.divingDepth = DIVING_DEPTH;
+    diver.Wallow = Figure(root, "Wallow", "Wallow").Root;
+    diver.Wallow->SetActive(false);
 }
 
 struct FriendKind {

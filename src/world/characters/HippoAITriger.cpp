@@ -43,9 +43,22 @@ Routine HippoAITriger::GoOutside() {
 }
 
 Routine HippoAITriger::Glide(Vec3 start, Vec3 direction) {
+    const bool isSinking = direction.y < 0;
+    // A game that starts at night raises a hippo that never sank, and has no puddle to drain.
+    if (Wallow && isSinking) Wallow->SetActive(true);
     for (float depth = divingDepth * Time::Delta(); depth < divingDepth; depth += divingDepth * Time::Delta()) {
         Owner().SetPosition(start + direction * depth);
+        ShowWallow(isSinking ? depth : divingDepth - depth);
         co_await NextFrame();
     }
     Owner().SetPosition(start + direction * divingDepth);
+    if (isSinking) ShowWallow(divingDepth);
+    if (Wallow) Wallow->SetActive(isSinking);
+}
+
+void HippoAITriger::ShowWallow(float sunk) {
+    if (!Wallow) return;
+    const float spread = std::sqrt(sunk / divingDepth);
+    Wallow->SetLocalPosition(UP * sunk);
+    Wallow->SetLocalScale({spread, 1, spread});
 }

@@ -9,6 +9,8 @@ public:
     bool IsPrevDataTime = false;
     float DefaultPosY = 0;
     float divingDepth = 0;
+    /// A puddle that spreads at ground level as the figure sinks, since dawn may find it far from the pond. Optional.
+    Handle<Node> Wallow;
 
 protected:
     void OnStart() override;
@@ -20,4 +22,5 @@ private:
     Routine GoOutside();
     /// Moves the figure from `start` by the diving depth, in one second.
     Routine Glide(Vec3 start, Vec3 direction);
+    void ShowWallow(float sunk);
 };

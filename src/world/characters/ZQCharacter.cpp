@@ -17,6 +17,11 @@ constexpr float PATROL_TURN_DISTANCE = 0.8f;
 /// How far from a young tree its friends stray, for each of its grades.
 constexpr float LEASH_PER_GRADE = 0.5f;
 constexpr int FRAMES_PER_BLINK = 100;
+/// The length of every friend's jump clip, which holds one arc.
+constexpr float JUMP_CLIP_SECONDS = 0.8f;
+/// Bounds of the walk clip's playback speed; it is drawn for the figure's base speed.
+constexpr float SLOWEST_STEP = 0.6f;
+constexpr float QUICKEST_STEP = 2.2f;
 
 IGSkyvine* TreeOrNull() {
     return ZQGameManager::Instance ? ZQGameManager::Instance->Skyvine.Get() : nullptr;
@@ -107,6 +112,7 @@ void ZQCharacter::OnFrame() {
     } else if (agent && agent->IsOnMesh() && agent->RemainingDistance() <= PATROL_TURN_DISTANCE) {
         GoToNextPatrolPoint();
     }
+    KeepStep();
 
     if (Random::Range(0, FRAMES_PER_BLINK) == 0) {
         FlickEyes();
@@ -189,8 +195,20 @@ void ZQCharacter::ContinueJump() {
     SetAnimationMove(true);
 }
 
+void ZQCharacter::KeepStep() {
+    if (!CharacterAnimator || !agent) return;
+    float rate = 1;
+    if (isOffMeshOn && JumpTotalTime > 0) {
+        rate = JUMP_CLIP_SECONDS / JumpTotalTime;
+    } else if (IsMoving && !agent->IsStopped && Speed > 0) {
+        rate = Clamp(glm::length(agent->Velocity()) / Speed, SLOWEST_STEP, QUICKEST_STEP);
+    }
+    CharacterAnimator->Speed = rate;
+}
+
 void ZQCharacter::SetIsFreeze(bool value) {
     Character::SetIsFreeze(value);
+    if (CharacterAnimator) CharacterAnimator->Speed = 1;
     if (agent) agent->SetEnabled(!value);
     // The walk state may have been entered while the agent could not hear of it.
     if (!value) SetAgentMove(true);

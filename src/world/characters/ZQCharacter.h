@@ -67,6 +67,8 @@ private:
     void TrackArrival();
     void BeginJump();
     void ContinueJump();
+    /// Times the clips to the ground covered, so that feet do not slide and a jump lands where its link ends.
+    void KeepStep();
 
     Handle<AudioSource> voice;
     Handle<NavAgent> agent;
