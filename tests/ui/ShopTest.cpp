@@ -1,8 +1,5 @@
 // The shop inside the whole game, with the shipped tables.
 
-#include <sstream>
-
-#include "data/DataTest.h"
 #include "data/common/ClientVersionValue.h"
 #include "economy/skills/CoolTimeManager.h"
 #include "economy/tech/TechManager.h"
@@ -12,12 +9,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/camera/ZQCameraClicker.h"
-#include "flow/game/ZQGameManager.h"
-#include "flow/stages/InterfaceLayers.h"
-#include "play/Phone.h"
-#include "play/Script.h"
 #include "scenes/interface/Shop.h"
-#include "services/server/NetworkManager.h"
+#include "ui/WholeGameTest.h"
 #include "ui/lists/shop/ShopPanel.h"
 #include "ui/lists/shop/UI_Contents.h"
 #include "ui/lists/shop/UI_IC_Button.h"
@@ -27,39 +20,17 @@
 #include "ui/lists/shop/UI_TechReq.h"
 #include "ui/main/UI3D_All.h"
 #include "world/units/IGShopUnit.h"
-#include "world/units/UnitCreator.h"
 
 namespace {
 
 using testing::ElementsAre;
 using Page = ShopPanel::eContentType;
-constexpr auto RED = Enum_ResourceType::Red;
 constexpr double PLENTY = 1e12;
 constexpr int DAISY = 101, TULIP = 102, PALM = 114, RABBIT = 1200;
 constexpr int FRUIT = 1, HOLD_TAP = 8, HOLD_TAP_VIDEO = 9, GEM_BOX = 10;
 
-class ShopTest : public DataTest {
+class ShopTest : public WholeGameTest {
 protected:
-    void SetUp() override {
-        phone.emplace(Phone::Options{.DataFolder = folder});
-        ASSERT_TRUE(Play("include play/skip-tutorial.play"));
-        game = ZQGameManager::Instance;
-    }
-    void TearDown() override {
-        phone.reset();
-        NetworkManager::ClearLoginAccount();
-        NetworkManager::IsCheckServiceGroup = NetworkManager::IsCheckVersion = false;
-    }
-
-    bool Play(const std::string& script) {
-        std::istringstream text(script);
-        return RunCommands(*phone, ReadScript(text, Folders::Shipped.parent_path() / "test"));
-    }
-    void Open(eUIMode mode) {
-        InterfaceLayers::SetMode(mode);
-        phone->Wait(0.5);
-    }
-
     template <class Item>
     static Item& Find(Page page, int id) {
         return dynamic_cast<Item&>(**ShopPanel::Instance->Page(page).Items.Find(id));
@@ -72,33 +43,10 @@ protected:
         phone->Wait(0.2);
     }
 
-    /// The loaded row itself, to be spoiled.
-    template <class Record>
-    static Record& Row(int id) {
-        return const_cast<Record&>(*TableDataManager::GetValueOrNull<Record>(id));
-    }
-    static IGUnitLevelupInfo& Record(int id) {
-        return dynamic_cast<IGUnitLevelupInfo&>(*UnitCreator::Instance->GetUnitInfo(id));
-    }
-    static void RaiseTo(int id, int level) {
-        while (Record(id).CurrentLevel < level) Record(id).OnLevelUpCallBack();
-    }
     void GrowTreeFor(const auto& row) { RaiseTo(1, row.ReqValue1); }
-    void GivePlant(int id) { ASSERT_TRUE(game->TakeReward(Enum_RewardType::Plant, id)); }
-
-    double Red() const { return game->GetResourceNumber(RED); }
-    void SetRed(double amount) {
-        game->DoSubtraction(RED, Red());
-        game->IncreaseLife(RED, amount);
-    }
-    void SetGems(int amount) { game->AddGem(amount - game->Diamond()); }
-
     static bool Wears(const Node& preview, std::string_view material) {
         return preview.GetInChildren<MeshRenderer>()->SharedMaterial() == Materials::Find(material);
     }
-
-    std::optional<Phone> phone;
-    Handle<ZQGameManager> game;
 };
 
 TEST_F(ShopTest, APlantGoesFromLockedToLevelledAndItsPreviewsFollow) {

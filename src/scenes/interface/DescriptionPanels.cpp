@@ -8,8 +8,8 @@
 
 namespace {
 
-/// Narrow enough to leave the middle of a 4:3 screen, where the camera puts the unit, in view.
-constexpr float CARD_WIDTH = 560;
+/// Within the right half of a 4:3 screen: the camera puts the unit in the left one.
+constexpr float CARD_WIDTH = 664;
 constexpr float LINE_WIDTH = CARD_WIDTH - 48;
 constexpr float HEADER_TOP = 24;
 constexpr float HEADER_HEIGHT = 104;
@@ -23,15 +23,15 @@ struct NameCard {
 NameCard AddNameCard(Piece dock, std::string name, float height, std::string_view header) {
     const Piece card = Kit::Card(dock, std::move(name), At::TopRight(40, 240, CARD_WIDTH, height));
     const Piece band = Kit::Image(card, At::TopBand(HEADER_TOP, HEADER_HEIGHT, 24, 24), header);
-    return {card, band, Kit::Text(band, At::Fill(88, 12, 88, 16), Style::BANNER.Sized(46)),
+    return {card, band, Kit::Text(band, At::Fill(88, 12, 88, 16), Style::BANNER),
             Kit::RoundButton(card, "Close", At::TopRight(-20, -64, 96, 96), "icon_close", "btn_red")};
 }
 
 /// Gives the line; its labels say what, and how much.
 Piece AddFigureLine(Piece lines, std::string name, Handle<Label>& type, Handle<Label>& value) {
-    const Piece line = Kit::Well(lines, At::Size(LINE_WIDTH, 80)).Named(std::move(name));
-    type = Kit::Text(line, At::Left(24, 0, 256, 68), Style::BODY.Sized(30));
-    value = Kit::Text(line, At::Right(24, 0, 200, 52), TextStyle{36, Theme::GREEN, 3});
+    const Piece line = Kit::Well(lines, At::Size(LINE_WIDTH, 88)).Named(std::move(name));
+    type = Kit::Text(line, At::Left(24, 0, 336, 76), Style::BODY);
+    value = Kit::Text(line, At::Right(24, 0, 232, 60), TextStyle{42, Rgb(0x6BCF36), 2.5f, 0.03f});
     return line;
 }
 
@@ -59,7 +59,7 @@ UnitStatPanel& BuildUnitPanel(Piece dock) {
 
     const Piece lines = Kit::Group(card.Root, "Lines", At::Top(0, BODY_TOP, 0, 0));
     board.Lines = lines.Add<Table>();
-    board.Description = Kit::Text(lines, At::Size(LINE_WIDTH - 32, DESCRIPTION_HEIGHT), Style::BODY.Sized(30));
+    board.Description = Kit::Text(lines, At::Size(LINE_WIDTH - 32, DESCRIPTION_HEIGHT), Style::BODY);
     board.StatInfo = AddFigureLine(lines, "Stat", board.StatType, board.StatValue);
     board.AbilityInfo = AddFigureLine(lines, "Ability", board.AbilityType, board.AbilityValue);
 
@@ -80,10 +80,10 @@ TreasureStatPanel& BuildTreasurePanel(Piece dock) {
     panel.Board = board;
     board.TopBG = card.Header;
     board.Name = card.Name;
-    board.Description = Kit::Text(card.Root, At::TopBand(BODY_TOP, DESCRIPTION_HEIGHT, 40, 40), Style::BODY.Sized(30));
+    board.Description = Kit::Text(card.Root, At::TopBand(BODY_TOP, DESCRIPTION_HEIGHT, 40, 40), Style::BODY);
 
     // Uncovered when the button goes.
-    Kit::Text(card.Root, At::Bottom(0, 80, 248, 56), Style::VALUE.Sized(40)).Key("treasure_taken");
+    Kit::Text(card.Root, At::Bottom(0, 80, 256, 56), Style::VALUE.Sized(40)).Key("treasure_taken");
     const Piece take = Kit::Pressable(Kit::Image(card.Root, At::Bottom(0, 36, 312, 132), "btn_red").Named("Take"));
     take.OnClick(panel, &TreasureStatPanel::OnClickButton);
     Kit::Text(take, At::TopBand(16, 38, 32, 32), Style::BUTTON.Sized(32)).Key("treasure_take");

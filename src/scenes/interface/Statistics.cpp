@@ -6,17 +6,19 @@
 
 namespace {
 
+constexpr float PANEL_WIDTH = 720;
+constexpr float ROW_WIDTH = PANEL_WIDTH - 88;
 constexpr int TITLE_HEIGHT = 72;
 constexpr int ROW_HEIGHT = 56;
 constexpr int TABLE_GAP = 24;
 
 void BuildStatRow(Node& node) {
-    const Piece row = Kit::AsGroup(node, {SIDE_ROW_WIDTH, ROW_HEIGHT});
+    const Piece row = Kit::AsGroup(node, {ROW_WIDTH, ROW_HEIGHT});
     auto& item = row.Add<UI_StatTableItem>();
     item.Dot = Kit::Icon(row, At::Left(26, 0, 32, 32));
-    item.Description = Kit::Text(row, At::Left(80, 0, 456, 44), Style::BODY.Sized(30));
-    item.Value = Kit::Text(row, At::Right(24, 0, 224, 44), Style::VALUE);
-    Kit::Divider(row, At::BottomBand(-1, 2, 80, 24)).Alpha(0.6f);
+    item.Description = Kit::Text(row, At::Left(80, 0, 368, 44), Style::BODY.Sized(30));
+    item.Value = Kit::Text(row, At::Right(16, 0, 200, 44), Style::VALUE);
+    Kit::Divider(row, At::BottomBand(-1, 2, 80, 16)).Alpha(0.6f);
 }
 
 /// Its node stands at its top centre. `color` names the resource whose picture marks its rows.
@@ -31,7 +33,7 @@ StatTable& AddTable(Piece content, StatTable::eStatTableType type, std::string t
     table.StatItemDotSpriteName = "icon_";
     table.StatTypeColorName = color;
 
-    const Piece title = Kit::AsRow(node.AddChild("Title"), {SIDE_ROW_WIDTH, TITLE_HEIGHT - 4}, "row_" + color);
+    const Piece title = Kit::AsRow(node.AddChild("Title"), {ROW_WIDTH, TITLE_HEIGHT - 4}, "row_" + color);
     title->SetLocalPosition({0, 2 - TITLE_HEIGHT / 2, 0});
     Kit::Icon(title, At::Left(16, 2, 52, 52), icon);
     Kit::Text(title, At::Fill(80, 8, 24, 12), Style::HEADING.Sized(34)).Align(0).Key(std::move(titleKey));
@@ -46,7 +48,7 @@ StatTable& AddTable(Piece content, StatTable::eStatTableType type, std::string t
 } // namespace
 
 StatPanel& BuildStatPanel(Piece dock) {
-    const auto window = Kit::SidePanel(dock, "StatPanel", SIDE_PANEL_WIDTH);
+    const auto window = Kit::SidePanel(dock, "StatPanel", PANEL_WIDTH);
     window.Title.Key("stat_title");
     auto& panel = window.Root.Add<StatPanel>();
     FitOutPanel(panel, window.Close, &UI3D_All::SetCancelCommand);

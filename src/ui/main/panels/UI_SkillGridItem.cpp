@@ -125,7 +125,7 @@ bool UI_SkillGridItem::ShowLock(TableEnum_CommonConfig ownedBackground) {
 void UI_SkillGridItem::RefreshTimePrefab() {
     if (!SkillInfo) return;
     Name->SetText(SkillText("skill_name_{0}"));
-    Description->SetText(GetSkillDescription(SkillText("skill_desc_{0}")));
+    ShowDescription(false);
     ReadCoolTime();
     ReadBuffTime();
     ShowButton();
@@ -133,10 +133,21 @@ void UI_SkillGridItem::RefreshTimePrefab() {
 
 void UI_SkillGridItem::UpdateItem() {
     if (!IsLive() || IsLocked()) return;
-    // Steps stop in a pause and race in a time warp, so each new second is checked with the managers.
+    // Steps stand still while the game is paused and the clocks do not, so each new second is checked with the
+    // managers.
     if (CountDown(RemainCoolTime)) ReadCoolTime();
     if (CountDown(RemainBuffTime)) ReadBuffTime();
+    if (IsDescriptionStale()) ShowDescription(false);
     ShowButton();
+}
+
+void UI_SkillGridItem::ShowDescription(bool isNextLevel) {
+    shownTap = CoefficientManager::RedTap();
+    Description->SetText(GetSkillDescription(SkillText("skill_desc_{0}"), isNextLevel));
+}
+
+bool UI_SkillGridItem::IsDescriptionStale() const {
+    return SkillData->BuffType == Enum_BuffType::RedBag && CoefficientManager::RedTap() != shownTap;
 }
 
 void UI_SkillGridItem::ReadCoolTime() {

@@ -66,6 +66,9 @@ protected:
     bool ShowLock(TableEnum_CommonConfig ownedBackground);
     /// Lights the button with this caption if the wallet holds the cost, and otherwise says what is lacking.
     void ShowCost(Enum_UserPropertyType property, double cost, std::string_view captionKey);
+    void ShowDescription(bool isNextLevel);
+    /// A gift's amount follows the worth of a tap, which the button above the list raises.
+    bool IsDescriptionStale() const;
     const std::string& SkillText(std::string_view keyPattern) const;
     const TableHeader_SkillLevelData* NextLevelData() const;
 
@@ -77,4 +80,6 @@ private:
     void ReadCoolTime();
     void ReadBuffTime();
     void ShowButton();
+
+    double shownTap = 0;
 };

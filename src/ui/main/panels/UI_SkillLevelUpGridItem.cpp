@@ -2,7 +2,6 @@
 
 #include "data/tables/TableRecords.h"
 #include "economy/buffs/BuffManager.h"
-#include "economy/production/CoefficientManager.h"
 #include "economy/skills/SkillManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
@@ -43,7 +42,7 @@ void UI_SkillLevelUpGridItem::RefreshTimePrefab() {
         Description->SetText(Text("levelup_skill_level_max_desc"));
         return;
     }
-    ShowDescription();
+    ShowDescription(true);
     if (isForSale) {
         SubIconLabel->SetText(Format(Text("levelup_skill_level"), Level() + 1));
         ShowCost(Enum_UserPropertyType::Gem, SkillData->Cost, "btn_state_levelup");
@@ -53,12 +52,7 @@ void UI_SkillLevelUpGridItem::RefreshTimePrefab() {
 void UI_SkillLevelUpGridItem::UpdateItem() {
     if (!IsLive() || !HasLevelForSale()) return;
     ShowCost(Enum_UserPropertyType::Gem, SkillData->Cost, "btn_state_levelup");
-    if (CoefficientManager::RedTap() != shownTap) ShowDescription();
-}
-
-void UI_SkillLevelUpGridItem::ShowDescription() {
-    shownTap = CoefficientManager::RedTap();
-    Description->SetText(GetSkillDescription(SkillText("skill_desc_{0}"), true));
+    if (IsDescriptionStale()) ShowDescription(true);
 }
 
 void UI_SkillLevelUpGridItem::OnClickButton() {

@@ -18,8 +18,4 @@ public:
 private:
     bool HasLevelForSale() const;
     bool Upgrade();
-    void ShowDescription();
-
-    /// The worth of a tap that the description was written for, since a gift's amount follows it.
-    double shownTap = 0;
 };
