@@ -5,6 +5,7 @@
 #include "data/common/PathBinder.h"
 #include "data/tables/TableDataManager.h"
 #include "economy/goals/CollectionManager.h"
+#include "economy/skills/SkillManager.h"
 #include "engine/EngineTest.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
@@ -131,6 +132,23 @@ TEST_F(ContentTest, EveryListedRowHasItsIconAndTexts) {
     for (const auto& row : Rows<TableHeader_AttendanceInfo>()) ExpectIcon(row.IconSpriteName);
     for (const auto& row : Rows<TableHeader_AchievementInfo>()) ExpectIcon(row.LeftImageName);
     for (const auto& row : Rows<TableHeader_DailyMission>()) ExpectIcon(row.LeftImageName);
+}
+
+TEST_F(ContentTest, EverySkillAndBuffRowCanTakeEffectAndBeRestored) {
+    using enum Enum_BuffType;
+    for (const auto& row : Rows<TableHeader_SkillInfo>()) EXPECT_LT(row.ID, SkillManager::BUFF_OFFSET);
+    for (const auto& row : Rows<TableHeader_SkillLevelData>()) {
+        EXPECT_GT(row.Value, row.BuffType == TimeWarp ? 1 : 0) << row.ID;
+        const int levels = TableDataManager::GetSkillLevelDataCount(row.SkillID);
+        const bool isLast = &row == TableDataManager::GetSkillLevelDataOrNull(row.SkillID, levels - 1);
+        EXPECT_EQ(row.Cost == 0, isLast) << row.ID;
+    }
+    for (const auto& row : Rows<TableHeader_BuffInfo>()) {
+        EXPECT_GE(row.ID, SkillManager::BUFF_OFFSET);
+        // The other kinds act only when a skill starts them.
+        EXPECT_EQ(std::ranges::count(std::array{BoostLife, BoostRed, AutoTap, RedBag, HoldTap}, row.BuffType), 1)
+            << row.ID;
+    }
 }
 
 TEST_F(ContentTest, SkillsOpenInOrderAndAFullGardenCompletesEveryCollection) {

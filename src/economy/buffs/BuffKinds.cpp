@@ -30,8 +30,7 @@ void SetSnow(bool isFalling) {
 }
 
 void SetWorldSpeed(double speed) {
-    if (EnvironmentManager::Instance) EnvironmentManager::Instance->SetTimeSpeed(static_cast<float>(speed));
-    if (!ZQGameManager::Instance || ZQGameManager::Instance->LoopActionIDs.empty()) return;
+    EnvironmentManager::Instance->SetTimeSpeed(static_cast<float>(speed));
     const int productionTick = ZQGameManager::Instance->LoopActionIDs.front();
     LoopActionManager::UpdateInterval(productionTick, TimeSpan::FromMilliseconds(Truncate(1000 / speed)));
 }
@@ -133,7 +132,7 @@ void BoostRed::DropCoefficients() {
 void AutoTap::Update() {
     Buff::Update();
     // A row with a negative rate would otherwise tap without end.
-    if (TapInterval <= 0 || !ZQGameManager::Instance) return;
+    if (TapInterval <= 0) return;
 
     StackTime += Time::Delta() * WorldSpeed();
     const Vec3 point(Screen::Size() * Vec2(0.1f, 0.8f), 0);
@@ -157,10 +156,9 @@ void TimeWarp::End() {
 }
 
 void RedBag::End() {
-    if (!GifBoxManager::Instance) return;
     const double amount = CoefficientManager::RedTap() * Value / GIFT_BOX_COUNT;
     const auto collect = [](Enum_ResourceType type, double collected) {
-        if (ZQGameManager::Instance) ZQGameManager::Instance->IncreaseLife(type, collected);
+        ZQGameManager::Instance->IncreaseLife(type, collected);
     };
     for (int box = 0; box < GIFT_BOX_COUNT; ++box) {
         const int delay = box / GIFT_BOXES_PER_SECOND;
@@ -170,7 +168,7 @@ void RedBag::End() {
 }
 
 void ChangeDayNight::Begin(bool isSkillCall) {
-    if (isSkillCall && EnvironmentManager::Instance) EnvironmentManager::Instance->AddTime(HALF_A_DAY_MINUTES);
+    if (isSkillCall) EnvironmentManager::Instance->AddTime(HALF_A_DAY_MINUTES);
 }
 
 void ForcePlantUpdate::Begin(bool isSkillCall) {

@@ -55,6 +55,8 @@ public:
     void Upgrade(const TableHeader_SkillLevelData* levelData) override;
 
     float TapInterval = static_cast<float>(1 / Value);
+    /// Unused: taps are timed by `StackTime`.
+    DateTime NextTap;
     /// Seconds collected towards the next tap.
     float StackTime = 0;
 };

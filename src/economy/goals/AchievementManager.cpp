@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 25> LATIN = {"I",   "II", "III", "IV",   "V",     "VI",   "VII", "VIII", "IX",
+constexpr std::array<std::string_view, 25> latin = {"I",   "II", "III", "IV",   "V",     "VI",   "VII", "VIII", "IX",
                                                     "X",   "XI", "XII", "XIII", "XIV",   "XV",   "XVI", "XVII", "XVIII",
                                                     "XIX", "XX", "XXI", "XXII", "XXIII", "XXIV", "XXV"};
 
@@ -126,5 +126,5 @@ bool AchievementManager::IsNotify() {
 }
 
 std::string_view AchievementManager::GetStepLatinString(int step) {
-    return step >= 0 && step < std::ssize(LATIN) ? LATIN[step] : std::string_view();
+    return step >= 0 && step < std::ssize(latin) ? latin[step] : std::string_view();
 }

@@ -68,7 +68,7 @@ bool TechInfo::CreateCheckRequiredTech() const {
 
 bool TechInfo::CreateCheckRequiredResource() const {
     return std::ranges::all_of(RequiredResInfo, [](const auto& cost) {
-        return ZQGameManager::Instance && ZQGameManager::Instance->GetResourceNumber(cost->Resource) >= cost->Cost();
+        return ZQGameManager::Instance->GetResourceNumber(cost->Resource) >= cost->Cost();
     });
 }
 

@@ -37,7 +37,9 @@ void BuildGiftBox(Node& root) {
     Models::Attach("GiftBox", root);
     root.Add<BoxCollider>(Vec3(0.85f));
     root.Add<RigidBody>().Mass = 1.5f;
-    root.Add<Tumble>().MaxSpin = 7;
+    auto& tumble = root.Add<Tumble>();
+    tumble.MaxSpin = 7;
+    tumble.Drift = 0.9f;
     root.Add<ResGiftBox>();
 }
 

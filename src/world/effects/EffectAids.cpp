@@ -6,7 +6,11 @@
 
 void Tumble::OnEnable() {
     const auto spin = [&] { return Random::Range(-MaxSpin, MaxSpin); };
-    if (auto* body = Owner().Get<RigidBody>()) body->AngularVelocity = {spin(), spin(), spin()};
+    auto* body = Owner().Get<RigidBody>();
+    if (!body) return;
+    body->AngularVelocity = {spin(), spin(), spin()};
+    if (Drift == 0) return;
+    body->Velocity += Euler(0, Random::Range(0.0f, 360.0f), 0) * Vec3(0, 0, Drift * Owner().WorldScale().x);
 }
 
 void ZoomScaler::OnFrame() {

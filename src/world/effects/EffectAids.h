@@ -9,6 +9,8 @@ class Tumble : public Component {
 public:
     /// Radians a second about each axis.
     float MaxSpin = 10;
+    /// Sideways speed in a random direction, in its own sizes a second, for things that would part too late.
+    float Drift = 0;
 
 protected:
     void OnEnable() override;
