@@ -26,7 +26,7 @@ void PenguinUIController::ChangeUIMode(eUIMode mode) {
 }
 
 void PenguinUIController::SetActive(bool value) {
-    penguinLoby->SetActive(value);
+    penguinLoby->SetActive(value && !penguinResult->Owner().IsActive());
 }
 
 void PenguinUIController::ChangeUI(UISwitch flag, bool isInstant) {
@@ -49,5 +49,5 @@ void PenguinUIController::InitRewardUI(float flightDistcne) {
         Log::Error("Can`t find fishInfo : ID {}", fishID);
         penguinResult->Init(flightDistcne, {}, {});
     }
-    penguinResult->SetActive(true);
+    ChangeUI(UISwitch::Result, true);
 }

@@ -17,7 +17,7 @@ public:
     static inline Handle<PenguinUIController> Instance;
 
     void ChangeUIMode(eUIMode mode);
-    /// Shows or hides the lobby.
+    /// Shows or hides the lobby, which gives way to a result that is still to be collected.
     void SetActive(bool value);
     /// Hides every panel but that one, which is shown only if `isInstant`.
     void ChangeUI(UISwitch flag, bool isInstant);

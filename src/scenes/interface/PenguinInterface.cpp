@@ -38,8 +38,7 @@ UIPenguinLoby& BuildLobby(Piece parent) {
 }
 
 UIPenguinResult& BuildResult(Piece parent) {
-    // Its button lies clear of the lobby's, which a thumb that is still flapping would find.
-    const Piece card = Kit::Card(parent, "PenguinResult", At::Right(96, 0, 560, 640)).Hidden();
+    const Piece card = Kit::Card(parent, "PenguinResult", At::Right(64, 16, 560, 640)).Hidden();
     PopOnShow(card);
     auto& result = card.Add<UIPenguinResult>();
     Kit::Ribbon(card, At::Top(0, -48, 480, 112)).Key("penguin_result_title");

@@ -70,8 +70,8 @@ Penguin& AddPenguin(Node& stage) {
 Node& AddCameraMount(Node& stage, Node& penguin) {
     auto& mount = stage.AddChild("FollowSideCam").Add<ChaseMount>();
     mount.Target = penguin;
-    mount.Offset = {-2.2f, 2.1f, -7.2f};
-    mount.Facing = Euler(12, 28, 0);
+    mount.Offset = {-0.8f, 1.9f, -7.2f};
+    mount.Facing = Euler(10, 17, 0);
     mount.Floor = Penguin::BOUND_Y;
     return mount.Owner();
 }

@@ -40,7 +40,9 @@ ZQPianoKey& AddKey(ZQPiano& piano, int index) {
     node.Add<BoxCollider>(Vec3(KEY_SPACING, 0.14f, 0.9f), FORWARD * 0.18f);
 
     auto& stars = node.AddChild("Stars").Add<ParticleSystem>();
-    stars.Settings = Particles::Rise(ParticleShape::Star, look.Color, look.Color, 6, 0.17f, 0.08f);
+    stars.Settings = Particles::Rise(ParticleShape::Star, look.Color, look.Color, 4, 0.15f, 0.08f);
+    // Low enough to leave the songbook readable.
+    stars.Settings.Speed = {0.5f, 1.1f};
     const Figure figure(node, fmt::format("PianoKey{}", index + 1));
     node.Add<Animator>()
         .AddState("Rest")
@@ -57,7 +59,7 @@ ZQPianoKey& AddKey(ZQPiano& piano, int index) {
 
 Piece AddCaption(Node& stage) {
     const Piece layer = Canvas::AddTo(stage.AddChild("Caption"), LayerOrder::TAP_FEEDBACK);
-    const Piece backing = Kit::Backing(layer, At::Bottom(0, 216, 640, 64));
+    const Piece backing = Kit::Backing(layer, At::Bottom(0, 200, 640, 64));
     Kit::Text(backing, At::Fill(24, 0, 24, 0), Style::GARDEN).Key("piano_hint");
     return layer;
 }

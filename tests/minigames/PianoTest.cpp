@@ -1,0 +1,66 @@
+#include "flow/FlowTest.h"
+#include "minigames/piano/ZQPiano.h"
+#include "scenes/minigames/MiniGames.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class PianoTest : public FlowTest {
+protected:
+    PianoTest() {
+        TableDataManager::LoadTexts({{"SongInfo", "1;First;;c4d4 e8f8g6a9b1C2;7;0#"
+                                                  "2;Second;;cdefg gg3ggg;7;0#"}});
+        Node::Create("Stage", [this](Node& stage) { piano = BuildPianoStage(stage); });
+    }
+
+    void Play(std::string_view letters) {
+        for (const char letter : letters) piano->PlayNote(letter);
+    }
+    bool IsPlaying() const { return piano->PianoMode == ZQPiano::ePianoMode::PlaySong; }
+
+    Handle<ZQPiano> piano;
+};
+
+TEST_F(PianoTest, TheLastFiveNotesPickTheFirstSongThatHoldsThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"cdef", ""},  {"cdefg", "First"}, {"bbbfgabC", "First"}, {"fgabc", ""}, {"defgg", "Second"},
+        {"ggggg", ""}, // The 3 is no wait, so it breaks the run.
+    };
+    for (const auto& [letters, song] : cases) {
+        SCOPED_TRACE(letters);
+        log.clear();
+        piano->ResetInputedKey();
+        Play(letters);
+        EXPECT_EQ(IsPlaying(), !song.empty());
+        if (!IsPlaying()) continue;
+        EXPECT_THAT(LinesStarting("Song Match"), ElementsAre("Song Match! \nName is " + song));
+        RunSeconds(10);
+    }
+}
+
+TEST_F(PianoTest, ASongPlaysToItsEndUnheardEvenWithoutItsBuffOrItsKeys) {
+    piano->Initialize();
+    Play("cdefg");
+    EXPECT_THAT(LinesStarting("Can`t find"), ElementsAre("Can`t find buffInfo."));
+
+    // 1.6 s of jingle, 5 s of waits and 1 s of rest, and a frame or two for each character.
+    Time::Scale = 0;
+    RunSeconds(7.6);
+    Play("cde");
+    EXPECT_TRUE(IsPlaying());
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(piano->Note_KeyInput, "");
+    Time::Scale = 1;
+}
+
+TEST_F(PianoTest, TheRKeyForgetsThePresses) {
+    Play("cdef");
+    Input::Feed::SetKey(Key::R, true);
+    RunFrames();
+    Play("g");
+    EXPECT_EQ(piano->Note_KeyInput, "g");
+}
+
+} // namespace
