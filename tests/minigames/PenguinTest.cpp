@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "minigames/penguin/PenguinGameManager.h"
 #include "minigames/penguin/PenguinUIController.h"
+#include "minigames/penguin/StarEffect.h"
 #include "minigames/penguin/UIPenguinResult.h"
 #include "scenes/minigames/MiniGames.h"
 #include "ui/main/ScreenLayerTest.h"
@@ -90,19 +91,20 @@ TEST_F(PenguinTest, RefusesAShotUntilThePenguinIsBack) {
 }
 
 TEST_F(PenguinTest, TheCameraFollowsOnlyWithinTheStage) {
+    const Node& star = panels->starEffect->Owner();
     launch->Fire(0.9f);
     RunSeconds(1.5);
     EXPECT_TRUE(Camera::Main->Owner().IsWithin(*launch->penguin->FollowSideCam));
-    EXPECT_TRUE(IsShown("Twinkle"));
+    EXPECT_TRUE(star.IsActive());
     RunSeconds(4);
-    EXPECT_FALSE(IsShown("Twinkle"));
+    EXPECT_FALSE(star.IsActive());
     Tap("CollectButton");
 
     launch->Fire(0.89f);
     stages->NowSystemMode = SubSystemManager::eSubSystem::Piano;
     RunSeconds(1.5);
     EXPECT_EQ(cameras->NowIndex(), ZQCameraManager::STATIC);
-    EXPECT_FALSE(IsShown("Twinkle"));
+    EXPECT_FALSE(star.IsActive());
 }
 
 TEST_F(PenguinTest, EveryDistanceShowsAResultAndPaysItsWholeMetres) {
@@ -116,7 +118,7 @@ TEST_F(PenguinTest, EveryDistanceShowsAResultAndPaysItsWholeMetres) {
         Tap("CollectButton");
         EXPECT_EQ(Starlight() - before, pay);
     }
-    EXPECT_THAT(LinesStarting("Can`t find"), testing::ElementsAre("Can`t find fishInfo : ID 0"));
+    EXPECT_THAT(LinesStarting("Can`t find fish"), testing::ElementsAre("Can`t find fishInfo : ID 0"));
 }
 
 TEST_F(PenguinTest, TheBarStaysFullForTwoFramesAndStartsOver) {

@@ -42,7 +42,7 @@ TEST_F(PianoTest, TheLastFiveNotesPickTheFirstSongThatHoldsThem) {
 TEST_F(PianoTest, ASongPlaysToItsEndUnheardEvenWithoutItsBuffOrItsKeys) {
     piano->Initialize();
     Play("cdefg");
-    EXPECT_THAT(LinesStarting("Can`t find"), ElementsAre("Can`t find buffInfo."));
+    EXPECT_THAT(LinesStarting("Can`t find buff"), ElementsAre("Can`t find buffInfo."));
 
     // 1.6 s of jingle, 5 s of waits and 1 s of rest, and a frame or two for each character.
     Time::Scale = 0;

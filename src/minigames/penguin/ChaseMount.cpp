@@ -17,11 +17,11 @@ void ChaseMount::OnLateFrame() {
 
     if (camera.IsWithin(Owner())) {
         const float factor = Time::Delta() * EASING_SPEED;
-        currentOffset = Lerp(currentOffset, Offset, factor);
+        currentOffset = Lerp(currentOffset, glm::inverse(Facing) * Offset, factor);
         Owner().SetRotation(Slerp(Owner().Rotation(), Facing, factor));
     } else {
-        currentOffset = camera.Position() - followed;
+        currentOffset = glm::inverse(camera.Rotation()) * (camera.Position() - followed);
         Owner().SetRotation(camera.Rotation());
     }
-    Owner().SetPosition(followed + currentOffset);
+    Owner().SetPosition(followed + Owner().Rotation() * currentOffset);
 }

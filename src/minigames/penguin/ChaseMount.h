@@ -16,5 +16,6 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// In the seat's own axes, which keeps the target in view while the seat turns.
     Vec3 currentOffset{0};
 };

@@ -44,7 +44,7 @@ UIPenguinResult& BuildResult(Piece parent) {
     Kit::Ribbon(card, At::Top(0, -48, 480, 112)).Key("penguin_result_title");
 
     const Piece pool = Kit::Image(card, At::TopBand(80, 272, 40, 40), "shape_round").Tint(Theme::SKY);
-    result.rewardIcon = Kit::Breathe(Kit::Icon(pool, At::Top(0, 0, 224, 224)));
+    result.rewardIcon = Kit::Breathe(Kit::Icon(pool, At::Top(0, 8, 200, 200)));
     result.rewardName = Kit::Text(pool, At::BottomBand(8, 48, 16, 16), Style::HEADING);
     result.distance = Kit::Text(card, At::TopBand(368, 80, 40, 40), Style::TITLE.Sized(64));
     Kit::Text(card, At::TopBand(448, 40, 40, 40), Style::NOTE).Key("penguin_result_note");

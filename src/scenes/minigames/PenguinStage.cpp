@@ -19,8 +19,8 @@ const Vec3 START{0, 0.32f, 6.55f};
 constexpr int STRETCHES = 4;
 constexpr float STRETCH_LENGTH = 80;
 constexpr float FIRST_STRETCH = 80;
-/// The open sea's middle: far enough out for its near edge to lie in the haze, under the island's own sea.
-constexpr float OPEN_SEA = 800;
+/// The middle of the open sea, a square of 2000 that begins far out under the island's own sea.
+constexpr float OPEN_SEA = 1150;
 
 ParticleSystem& AddWingTrail(Node& body, std::string_view hand) {
     Node* tip = body.Find(hand);
