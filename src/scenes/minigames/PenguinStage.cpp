@@ -22,11 +22,12 @@ constexpr float FIRST_STRETCH = 80;
 /// The middle of the open sea, a square of 2000 that begins far out under the island's own sea.
 constexpr float OPEN_SEA = 1150;
 
-ParticleSystem& AddWingTrail(Node& body, std::string_view hand) {
-    Node* tip = body.Find(hand);
+ParticleSystem& AddWingTrail(Node& body, std::string_view wingName) {
+    const Node* wing = body.Find(wingName);
+    Node* tip = wing ? wing->Find("Hand") : nullptr;
     Node& node = (tip ? *tip : body).AddChild("Trail");
     auto& ribbon = node.Add<TrailRenderer>();
-    ribbon.Width = 0.12f;
+    ribbon.Width = 0.09f;
     ribbon.Seconds = 0.45f;
 
     auto& sparkles = node.Add<ParticleSystem>();
@@ -62,8 +63,8 @@ Penguin& AddPenguin(Node& stage) {
         .WhenFinished("Flap", "Fly");
 
     auto& penguin = node.Add<Penguin>();
-    penguin.LeftHandTrail = AddWingTrail(figure.Root, "HandL");
-    penguin.RightHandTrail = AddWingTrail(figure.Root, "HandR");
+    penguin.LeftHandTrail = AddWingTrail(figure.Root, "WingL");
+    penguin.RightHandTrail = AddWingTrail(figure.Root, "WingR");
     return penguin;
 }
 
