@@ -221,7 +221,7 @@ TEST_F(ShopTest, GemsBuyAtTheExactPriceAndARefusedRewardTakesNone) {
 
     SetGems(row.Price);
     phone->Wait(0.1);
-    EXPECT_EQ(caption.Text(), "Get Red");
+    EXPECT_EQ(caption.Text(), "Get Apples");
     row.RewardType = Enum_RewardType::Invitation;
     EXPECT_FALSE(Goods(FRUIT).BuyProduct());
     EXPECT_EQ(game->Diamond(), row.Price);

@@ -119,7 +119,7 @@ TEST_F(PanelsTest, ASkillGoesFromLockedThroughUsedToReady) {
     RaiseTo(TREE, row.UnlockLevel);
     skill.OnClickButton();
     EXPECT_TRUE(IsShown(*skill.State));
-    EXPECT_EQ(skill.State->Text(), "Need Green");
+    EXPECT_EQ(skill.State->Text(), "Need Leaves");
     EXPECT_EQ(BuffManager::GetBuffTime(BOOST_RED), 0);
 
     game->IncreaseLife(GREEN, 2 * row.Cost);
@@ -251,7 +251,7 @@ TEST_F(PanelsTest, AFriendShowsItsShareAndAbility) {
     row.ReqResType1 = Enum_ResourceType::Yellow;
     UnitCreator::Instance->CreateFriend(HEN, &row);
     Describe(HEN);
-    EXPECT_EQ(board.StatType->Text(), "All Red");
+    EXPECT_EQ(board.StatType->Text(), "All Apples");
     EXPECT_EQ(board.StatValue->Text(), "[6BCF36]+ 12%");
     EXPECT_TRUE(IsShown(*board.AbilityValue));
 
