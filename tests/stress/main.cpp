@@ -16,41 +16,79 @@
 #include "play/GameState.h"
 #include "play/Launcher.h"
 #include "stress/RandomPlayer.h"
+#include "stress/Tally.h"
+#include "stress/WayHome.h"
 
 namespace {
 
-constexpr int MOST_ACTIONS_PER_START = 1500;
-constexpr unsigned HANG_SECONDS = 120;
+constexpr int MOST_ACTIONS_PER_START = 8000;
+constexpr int MOST_ACTIONS_PER_TUTORIAL_START = 2500;
+constexpr int MOST_ACTIONS_PER_LESSON = 8000;
+constexpr unsigned HANG_SECONDS = 300;
+/// Later than any script leaves its garden.
+constexpr double SECONDS_AFTER_COPY = 3 * 3600;
 
-/// Plays at random for a while, then checks that the garden can still be reached.
-bool PlayAtRandom(Phone& phone, uint64_t seed, int& actionsLeft) {
-    bool hasFaulted = false;
-    Log::SetListener([&](Log::Level, std::string_view line) { hasFaulted |= line.starts_with("Fault"); });
-    RandomPlayer player(phone, seed);
-    const int count = 1 + static_cast<int>(seed * 7919 % MOST_ACTIONS_PER_START);
-    for (int i = 0; i < count && actionsLeft > 0 && !hasFaulted && !Engine::IsQuitting(); ++i, --actionsLeft) {
-        alarm(HANG_SECONDS);
-        player.Act();
-    }
-    const bool isSound = !hasFaulted && (ReachGardenAndTap(phone) || Engine::IsQuitting()) && !hasFaulted;
-    Log::SetListener({});
-    if (!isSound) fmt::print("{}\n{}\n", hasFaulted ? "The game faulted." : "A dead end.", DescribeState(phone));
-    return isSound;
+/// How the log tells of the rarer things that a run should come across.
+constexpr std::string_view LANDMARKS[] = {
+    "On ProcessPurchase",   "OnKilnAdsDidFinish",  "StartCreateFriendSequence", "OnCompleteBuyProduct", "Song Match",
+    "Offline ObtainReward", "OnClickSpeechBubble", "IGTreasure.OnCommand",      "New in the gallery",
+};
+
+/// What the starts of one run share.
+struct Run {
+    int ActionsLeft = 0;
+    Tally Seen;
+};
+
+bool IsStuckInLesson(const Tally& seen) {
+    return IsInTutorial() &&
+           seen.Count("tutorial", EnumName(ZQGameManager::Instance->TutorialStep())) > MOST_ACTIONS_PER_LESSON;
 }
 
-bool SurvivesRandomPlay(Phone::Options options, int actions) {
-    int& actionsLeft = *static_cast<int*>(AllocateShared(sizeof(int))) = actions;
-    const uint64_t firstSeed = options.Seed;
-    for (options.Seed *= 100'003; actionsLeft > 0; ++options.Seed) {
-        if (Launch(options, [&](Phone& phone) { return PlayAtRandom(phone, options.Seed, actionsLeft); })) continue;
-        fmt::print("Seed {} failed after {} actions.\n", firstSeed, actions - actionsLeft);
-        return false;
+/// Plays at random for a while, then checks that the garden can still be reached. A tutorial is left for the next start
+/// to go on with instead, and must not stay at one lesson for ever.
+bool PlayAtRandom(Phone& phone, uint64_t seed, Run& run, const std::filesystem::path& shot) {
+    bool hasFaulted = false;
+    Log::SetListener([&](Log::Level, std::string_view line) {
+        hasFaulted |= line.starts_with("Fault");
+        for (std::string_view landmark : LANDMARKS) {
+            if (line.starts_with(landmark)) run.Seen.Add("events", landmark);
+        }
+    });
+    RandomPlayer player(phone, seed, run.Seen);
+    const auto share = [&](int most) { return static_cast<int>(seed * 7919 % most); };
+    for (int done = 0; run.ActionsLeft > 0 && !hasFaulted && !Engine::IsQuitting(); ++done) {
+        if (done > share(IsInTutorial() ? MOST_ACTIONS_PER_TUTORIAL_START : MOST_ACTIONS_PER_START)) break;
+        alarm(HANG_SECONDS);
+        --run.ActionsLeft;
+        player.Act();
     }
-    // A run that ended by quitting has not shown it yet.
-    const bool isReached = Launch(options, ReachGardenAndTap);
-    fmt::print("Seed {}: {} actions, then the garden {}.\n", firstSeed, actions,
-               isReached ? "pays" : "is out of reach");
-    return isReached;
+    const bool isLeftInTutorial = IsInTutorial() && run.ActionsLeft > 0;
+    const bool isDeadEnd = !hasFaulted && (IsStuckInLesson(run.Seen) ||
+                                           (!isLeftInTutorial && !ReachGardenAndTap(phone) && !Engine::IsQuitting()));
+    Log::SetListener({});
+    run.Seen.Add("endings", Engine::IsQuitting() ? "quit" : isLeftInTutorial ? "in the tutorial" : "in the garden");
+    if (!hasFaulted && !isDeadEnd) return true;
+    fmt::print("{}\n{}\n", hasFaulted ? "The game faulted." : "A dead end.", DescribeState(phone));
+    const std::optional<Image> picture = shot.empty() ? std::nullopt : phone.TakeShot();
+    if (picture && picture->SavePng(shot)) fmt::print("See {}.\n", shot.string());
+    return false;
+}
+
+bool SurvivesRandomPlay(Phone::Options options, int actions, const std::filesystem::path& shot) {
+    Run& run = *new (AllocateShared(sizeof(Run))) Run{.ActionsLeft = actions};
+    const uint64_t firstSeed = options.Seed;
+    int quits = 0;
+    bool isSound = true;
+    for (options.Seed *= 100'003; isSound && run.ActionsLeft > 0; ++options.Seed) {
+        quits = run.Seen.Count("endings", "quit");
+        isSound = Launch(options, [&](Phone& phone) { return PlayAtRandom(phone, options.Seed, run, shot); });
+    }
+    // A run that ended by quitting has not shown the garden yet.
+    if (isSound && run.Seen.Count("endings", "quit") > quits) isSound = Launch(options, ReachGardenAndTap);
+    run.Seen.Print();
+    fmt::print("Seed {} {} after {} actions.\n", firstSeed, isSound ? "passed" : "failed", actions - run.ActionsLeft);
+    return isSound;
 }
 
 /// The game saves without pause, counting its saves in the gems. Whenever it is killed, the file must be the last save
@@ -92,8 +130,8 @@ bool SurvivesKills(const Phone::Options& options, int kills) {
 
 int main(int argc, char** argv) try {
     const TemporaryFolder folder;
-    Phone::Options options{.DataFolder = folder.Path};
-    std::filesystem::path script;
+    Phone::Options options{.DataFolder = folder.Path, .Size = {640, 360}};
+    std::filesystem::path script, garden, shot;
     int actions = 0, kills = 0;
     bool isScriptDev = false, isVerbose = false;
 
@@ -102,16 +140,23 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--kills", kills, "Kill the game this often while it saves");
     commandLine.add_option("--seed", options.Seed, "Seeds the player and the game");
     commandLine.add_option("--after", script, "A play script that prepares the garden")->check(CLI::ExistingFile);
+    commandLine.add_option("--from", garden, "Begin with a copy of this data folder, as skyvine-play --data left it")
+        ->check(CLI::ExistingDirectory);
+    commandLine.add_option("--shot", shot, "Where to write a picture of a fault or a dead end");
     commandLine.add_flag("--dev", isScriptDev, "Turn on the developer tools for that script");
     commandLine.add_flag("--verbose", isVerbose, "Print the whole log, not only its errors");
     CLI11_PARSE(commandLine, argc, argv);
     if (!isVerbose) Log::SetPrintedLevel(Log::Level::Error);
 
+    if (!garden.empty()) {
+        copy(garden, folder.Path, std::filesystem::copy_options::recursive);
+        options.Start = options.Start.AddSeconds(SECONDS_AFTER_COPY);
+    }
     options.Development = isScriptDev;
     if (!script.empty() && !LaunchScript(options, ReadScript(script))) return 1;
     options.Development = false;
-    return (actions == 0 || SurvivesRandomPlay(options, actions)) && (kills == 0 || SurvivesKills(options, kills)) ? 0
-                                                                                                                   : 1;
+    if (actions > 0 && !SurvivesRandomPlay(options, actions, shot)) return 1;
+    return kills == 0 || SurvivesKills(options, kills) ? 0 : 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return 1;

@@ -13,10 +13,6 @@ namespace {
 constexpr int64_t FIRST_FINGER = 0;
 constexpr int64_t SECOND_FINGER = 1;
 
-int Frames(double seconds) {
-    return Truncate(std::round(seconds / Phone::FRAME));
-}
-
 /// Starts them and points the game at them. They tell the true simulated time.
 std::unique_ptr<LocalServices> StartServers(const std::filesystem::path& dataFolder, const SimulatedClock& clock) {
     auto servers = std::make_unique<LocalServices>(LocalServices::Options{
@@ -42,15 +38,19 @@ Phone::Phone(const Options& options)
 Phone::~Phone() = default;
 
 void Phone::RunFrame(bool draw) {
-    clock.Advance(FRAME);
+    clock.Advance(FrameSeconds);
     if (Engine::IsQuitting()) return;
     if (draw) {
-        Engine::Step(FRAME, [this] { display.Draw(); });
+        Engine::Step(FrameSeconds, [this] { display.Draw(); });
         if (display.Open()) display.GetWindow().Present();
     } else {
-        Engine::Step(FRAME);
+        Engine::Step(FrameSeconds);
     }
     SettleExchanges();
+}
+
+int Phone::Frames(double seconds) const {
+    return seconds > 0 ? std::max(1, Truncate(std::round(seconds / FrameSeconds))) : 0;
 }
 
 void Phone::Wait(double seconds) {
@@ -90,7 +90,7 @@ void Phone::Stroke(double seconds, const std::function<Vec2(float progress)>& pa
 }
 
 void Phone::Pinch(float factor) {
-    constexpr int FRAMES = 30;
+    const int frames = Frames(0.5);
     const Vec2 center(0.5f, 0.45f);
     const Vec2 start(0.25f / std::max(factor, 1.0f), 0);
     const auto feed = [&](auto event, Vec2 reach) {
@@ -99,8 +99,8 @@ void Phone::Pinch(float factor) {
         RunFrame();
     };
     feed(Input::Feed::Press, start);
-    for (int frame = 1; frame <= FRAMES; ++frame) {
-        feed(Input::Feed::Move, Lerp(start, start * factor, static_cast<float>(frame) / FRAMES));
+    for (int frame = 1; frame <= frames; ++frame) {
+        feed(Input::Feed::Move, Lerp(start, start * factor, static_cast<float>(frame) / frames));
     }
     feed(Input::Feed::Release, start * factor);
     RunFrame();

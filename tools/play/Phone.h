@@ -55,7 +55,11 @@ public:
     FrameStats DrawStats() const { return display.Stats(); }
     DateTime TrueTime() const { return clock.TrueUtcNow(); }
 
+    /// Longer frames make a slower phone, and a cheaper run.
+    double FrameSeconds = FRAME;
+
 private:
+    int Frames(double seconds) const;
     void Stroke(double seconds, const std::function<Vec2(float progress)>& path);
 
     SimulatedClock clock;

@@ -41,19 +41,6 @@ std::optional<Vec2> ParsePlace(std::string_view text) {
     return y.ec == std::errc() && y.ptr == end ? std::optional(place) : std::nullopt;
 }
 
-std::optional<Vec2> PlaceInWorld(const Node& node) {
-    if (!Camera::Main) return std::nullopt;
-    Vec3 center = node.Position();
-    if (const auto* collider = node.GetInChildren<Collider>()) {
-        center = collider->WorldBounds().Center();
-    } else if (const auto* renderer = node.GetInChildren<MeshRenderer>()) {
-        center = renderer->WorldBounds().Center();
-    }
-    const Vec3 seen = Camera::Main->WorldToScreenPoint(center);
-    const Vec2 place(seen.x / Screen::Size().x, 1 - seen.y / Screen::Size().y);
-    return seen.z > 0 && place == glm::clamp(place, 0.0f, 1.0f) ? std::optional(place) : std::nullopt;
-}
-
 void OfferNodes(const Node& under, std::string_view path, Choice& choice) {
     const std::string_view name = path.substr(0, path.find('/'));
     for (int i = 0; i < under.ChildCount(); ++i) {
@@ -84,6 +71,19 @@ Choice Choose(std::string_view target) {
 }
 
 } // namespace
+
+std::optional<Vec2> PlaceInWorld(const Node& node) {
+    if (!Camera::Main) return std::nullopt;
+    Vec3 center = node.Position();
+    if (const auto* collider = node.GetInChildren<Collider>()) {
+        center = collider->WorldBounds().Center();
+    } else if (const auto* renderer = node.GetInChildren<MeshRenderer>()) {
+        center = renderer->WorldBounds().Center();
+    }
+    const Vec3 seen = Camera::Main->WorldToScreenPoint(center);
+    const Vec2 place(seen.x / Screen::Size().x, 1 - seen.y / Screen::Size().y);
+    return seen.z > 0 && place == glm::clamp(place, 0.0f, 1.0f) ? std::optional(place) : std::nullopt;
+}
 
 std::optional<Vec2> LocateTarget(std::string_view target) {
     const std::optional<Vec2> place = ParsePlace(target);
