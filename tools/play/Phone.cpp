@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Random.h"
+#include "engine/input/Screen.h"
 #include "engine/net/Reachability.h"
 #include "services/LocalServices.h"
 #include "services/ServiceSettings.h"
@@ -73,9 +74,16 @@ void Phone::Drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Phone::Rub(Vec2 place, double seconds) {
+    // Up and down at an even speed that no render size slows below what breaks a hold.
     constexpr float REACH = 0.05f;
-    const float turns = 3 * static_cast<float>(seconds);
-    Stroke(seconds, [&](float progress) { return place + Vec2(0, REACH * std::sin(progress * turns * 2 * PI)); });
+    constexpr float PIXELS_PER_FRAME = 8;
+    const float step = std::max(2 * REACH / 7, PIXELS_PER_FRAME / std::max(Screen::Size().y, 1.0f));
+    const float frames = static_cast<float>(Frames(seconds));
+    Stroke(seconds, [&](float progress) {
+        const float travelled = 0.5f + progress * frames * step / (2 * REACH);
+        const float wave = 2 * std::abs(travelled - 2 * std::floor(travelled / 2) - 1) - 1;
+        return place + Vec2(0, REACH * wave);
+    });
 }
 
 void Phone::Stroke(double seconds, const std::function<Vec2(float progress)>& path) {
