@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/net/Json.h"
 #include "services/ServiceSettings.h"
 
@@ -15,6 +16,10 @@ void Settings::Load(const std::filesystem::path& file) {
     }
     if (!Json::Read(text.str(), ServiceSettings::Current)) {
         throw std::runtime_error("The settings file " + file.string() + " is not a JSON object of valid settings.");
+    }
+    // A misspelt name would otherwise leave its setting at the default without a word.
+    for (const std::string& name : Json::UnknownMembers(text.str(), ServiceSettings::Current)) {
+        Log::Warning("The settings file {} has no setting \"{}\"; it is ignored.", file.string(), name);
     }
 }
 

@@ -17,6 +17,9 @@ TEST(Packets, TravelUnderTheirWireNames) {
     EXPECT_EQ(answer.AccountID, login.AccountID);
     EXPECT_EQ(answer.BanReasonType, Enum_BanReasonType::Hack);
     EXPECT_THAT(answer.DuplicatePurchase, testing::ElementsAre(7, 8));
+    // Skipped members can still be named, as a settings file's misspellings are.
+    EXPECT_THAT(Json::UnknownMembers(R"({"ID":1,"new":{},"3":[],"old":2})", answer),
+                testing::ElementsAre("new", "old"));
 }
 
 TEST(Packets, OfTheWrongShapeAreRefusedWhole) {

@@ -36,6 +36,17 @@ bool Json::ReadDocument(std::string_view text, const Visitor& visit) {
     }
 }
 
+std::vector<std::string> Json::UnknownNames(std::string_view text, std::string_view known) {
+    const Document document = Document::parse(text, nullptr, false);
+    const Document names = Document::parse(known, nullptr, false);
+    std::vector<std::string> unknown;
+    if (!document.is_object() || !names.is_object()) return unknown;
+    for (const auto& member : document.items()) {
+        if (!names.contains(member.key())) unknown.push_back(member.key());
+    }
+    return unknown;
+}
+
 void Json::Transfer(bool& value) {
     Document& json = Unwrap(node);
     if (!reading) json = value;

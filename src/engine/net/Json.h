@@ -36,6 +36,12 @@ public:
         return true;
     }
 
+    /// The names of the text's top-level members that the record has no member for, in the text's order.
+    template <class Record>
+    static std::vector<std::string> UnknownMembers(std::string_view text, Record record) {
+        return UnknownNames(text, Write(record));
+    }
+
     template <class Value>
     Json& operator()(std::string_view name, Value& value) {
         if (Json member = Member(name); member.node) member.Transfer(value);
@@ -57,6 +63,7 @@ private:
 
     static std::string WriteDocument(const Visitor& visit, bool indented);
     static bool ReadDocument(std::string_view text, const Visitor& visit);
+    static std::vector<std::string> UnknownNames(std::string_view text, std::string_view known);
 
     void Transfer(bool& value);
     void Transfer(std::string& value);
