@@ -45,9 +45,10 @@ void BuildGiftBox(Node& root) {
 
 void BuildTapLabel(Node& root) {
     auto& label = root.Add<Label>();
-    label.SetFontSize(48);
+    // Small enough that the amounts of one tick, 150 units apart, stand clear of each other.
+    label.SetFontSize(38);
     // The amounts come in the deep colours that suit a card, so they get a rim of its cream.
-    label.OutlineWidth = 6;
+    label.OutlineWidth = 5;
     label.OutlineColor = Theme::CREAM;
     label.Alpha = 0;
 
