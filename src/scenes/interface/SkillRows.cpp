@@ -69,7 +69,7 @@ void BuildLevelUpRow(Node& node) {
     auto& item = row.Add<UI_SkillLevelUpGridItem>();
     const SkillParts parts = AddSkillParts(row, item, "Improve", "cost_gem");
     item.ButtonObject = parts.Button;
-    item.LevelUpObject = Kit::Icon(parts.Tile, At::TopRight(-10, -10, 52, 52), "icon_levelup");
+    item.LevelUpObject = Kit::Icon(parts.Tile, At::TopRight(-2, -10, 48, 48), "icon_levelup");
 
     const Piece seal = Kit::Group(row, "Seal", BUTTON_PLACE);
     Kit::Icon(seal, At::Top(0, 4, 68, 68), "icon_trophy");
