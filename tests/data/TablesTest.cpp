@@ -133,7 +133,7 @@ TEST_F(TablesTest, PacksPatchTheTableFolder) {
 }
 
 TEST_F(TablesTest, ABadPackWritesNothing) {
-    for (const std::string& name : {""s, "."s, ".."s, "../a"s, "/tmp/a"s, "a\\b"s, "a\0b"s}) {
+    for (const std::string& name : {""s, "."s, ".."s, "../a"s, "/a"s, "a\\b"s, "a\0b"s}) {
         PackEntries entries;
         entries["Good.bytes"] = {1};
         entries[name] = {1};
