@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Interface.h"
 #include "flow/game/ZQGameManager.h"
@@ -34,6 +35,19 @@ size_t CountUnits(eUnitType type) {
     return UnitCreator::UnitManager ? UnitCreator::UnitManager->GetKeyList(type).size() : 0;
 }
 
+/// Friends whose agent carries them along at this moment, in units a second.
+size_t CountWalkingFriends() {
+    constexpr float WALKING_PACE = 0.05f;
+    if (!UnitCreator::UnitManager) return 0;
+    size_t walking = 0;
+    for (int index : UnitCreator::UnitManager->GetKeyList(eUnitType::Friends)) {
+        const IGUnit* unit = UnitCreator::UnitManager->GetUnit(index);
+        const NavAgent* agent = unit ? unit->Owner().Get<NavAgent>() : nullptr;
+        if (agent && agent->IsEnabled() && glm::length(agent->Velocity()) > WALKING_PACE) ++walking;
+    }
+    return walking;
+}
+
 Value RunningBuffs() {
     Value buffs = Value::array();
     for (const EnumMember& kind : EnumMembers<Enum_BuffType>()) {
@@ -54,6 +68,7 @@ Value ReadState(const Phone& phone) {
         {"tree", {{"level", tree ? tree->GetLevel() : 0}, {"grade", tree ? tree->ModelGrade() : 0}}},
         {"plants", CountUnits(eUnitType::Flower)},
         {"friends", CountUnits(eUnitType::Friends)},
+        {"walking", CountWalkingFriends()},
         {"treasures", CountUnits(eUnitType::Treasure)},
         {"buffs", RunningBuffs()},
         {"labels", Value::array()},
