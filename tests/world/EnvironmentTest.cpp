@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
@@ -9,6 +10,7 @@
 #include "ui/main/controls/FlowUp.h"
 #include "world/WorldTest.h"
 #include "world/characters/ZQEyeExtractor.h"
+#include "world/characters/ZQUnitAnimator.h"
 #include "world/effects/ColorResUnitManager.h"
 #include "world/effects/EffectManager.h"
 #include "world/effects/GifBoxManager.h"
@@ -166,6 +168,46 @@ TEST_F(EnvironmentTest, EyeMarkersTakeTheFirstVerticesAndTrianglesFindTheirNeigh
     EXPECT_EQ(tool.EyesPosObject[2]->LocalPosition(), Vec3(1, 1, 0));
     EXPECT_EQ(tool._PGTriangles[0].GetOnlyFriend(), &tool._PGTriangles[1]);
     EXPECT_EQ(tool._PGTriangles[1].CountNearTris(), 0);
+}
+
+TEST_F(EnvironmentTest, ASwapSlidesAsFarAsItsAnimationHasGoneAndStopsWhenCalledComplete) {
+    Node& tile = scene->AddChild("Tile", [](Node& node) {
+        node.SetLocalPosition({1, 0, 0});
+        node.Add<Animator>()
+            .AddState("Idle")
+            .AddState("Selected")
+            .AddState("Swapping")
+            .WhenTrigger("Idle", "Selected", "Select")
+            .WhenTrigger("Selected", "Idle", "Unselect")
+            .WhenTrigger("Selected", "Swapping", "Swap")
+            .WhenTrigger("Swapping", "Idle", "SwapCancel");
+        node.Add<ZQPosAni>();
+        node.Add<ZQUnitAnimator>();
+    });
+    ZQUnitAnimator& unit = *tile.Get<ZQUnitAnimator>();
+    const Animator& states = *unit.UnitAnimator;
+    unit.SelectAndHover();
+    RunFrames();
+    EXPECT_EQ(states.StateName(), "Selected");
+
+    unit.Swap({3, 0, 2});
+    unit.PosAni->PosBlendRatio = 0.5f;
+    RunFrames();
+    EXPECT_EQ(states.StateName(), "Swapping");
+    EXPECT_TRUE(IsNear(tile.LocalPosition(), Vec3(2, 0, 1)));
+    EXPECT_FALSE(unit.IsMovingComplete());
+
+    unit.PosAni->PosBlendRatio = 1;
+    RunFrames();
+    unit.OnMoveComplete();
+    unit.PosAni->PosBlendRatio = 0;
+    unit.OnSwapComplete();
+    RunFrames();
+    EXPECT_TRUE(unit.IsMovingComplete());
+    EXPECT_EQ(tile.LocalPosition(), Vec3(3, 0, 2));
+    EXPECT_EQ(states.StateName(), "Idle");
+    unit.ReturnStandBy();
+    EXPECT_EQ(unit.PosAni->MovingState, ZQPosAni::eMovingState::StandBy);
 }
 
 } // namespace
