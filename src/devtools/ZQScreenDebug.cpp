@@ -98,6 +98,8 @@ void ZQScreenDebug::DrawRemoveControls() {
         UI3D_All::Instance->InitSkyvine(nullptr);
     }
     if (Pressed("Remove\nAllUnits", 200, 50)) {
+        // Removing everything leaves the tree to the scene, where it would stay unregistered beside a new one.
+        UnitCreator::UnitManager->RemoveAllUnit(eUnitType::Skyvine);
         UnitCreator::UnitManager->RemoveAllUnit();
         TechManager::RestructTechInfoAll();
         UI3D_All::Instance->ResetShopItems_Dev();

@@ -21,7 +21,7 @@ protected:
     static constexpr auto RED = Enum_ResourceType::Red;
 
     void SetUp() override {
-        phone.emplace(Phone::Options{.DataFolder = folder});
+        phone.emplace(Phone::Options{.DataFolder = folder, .Development = isDevelopment});
         ASSERT_TRUE(Play("include play/skip-tutorial.play"));
         game = ZQGameManager::Instance;
     }
@@ -67,6 +67,8 @@ protected:
     }
     void SetGems(int amount) { game->AddGem(amount - game->Diamond()); }
 
+    /// A fixture's constructor may ask for a development build.
+    bool isDevelopment = false;
     std::optional<Phone> phone;
     Handle<ZQGameManager> game;
 };
