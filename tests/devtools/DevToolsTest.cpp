@@ -73,6 +73,16 @@ TEST_F(DevToolsTest, TheBackQuoteHidesThePanelAndTheTestButtonShowsTheCap) {
     }
 }
 
+TEST_F(DevToolsTest, TheTestButtonLevelsTheTreeToTheEndOfItsCapAndBuysWhatThatOpens) {
+    Record(TREE).CurrentLevelCap = 120;
+    ASSERT_TRUE(Play("tap TestButton\nwait 1\nexpect tree.level == 1\nexpect plants == 0"));
+    EXPECT_EQ(Red(), std::numeric_limits<double>::max());
+
+    Record(TREE).CurrentLevelCap = 0;
+    ASSERT_TRUE(Play("tap TestButton\nuntil tree.level == 24 5\nuntil plants == 1 5\nwait 1\nexpect tree.level == 24"));
+    ASSERT_TRUE(Play("tap TestButton\nuntil tree.level == 49 5\nwait 1\nexpect tree.level == 49"));
+}
+
 TEST_F(DevToolsTest, TheCameraButtonCyclesThroughTheFirstFourSlots) {
     ZQCameraManager& cameras = *ZQCameraManager::Instance;
     ASSERT_EQ(cameras.NowIndex(), ZQCameraManager::CLICKER);
