@@ -98,7 +98,10 @@ TEST_F(DevToolsTest, RemovedUnitsCanBeBoughtAgainAndNothingActsWithoutATree) {
     ASSERT_TRUE(Play("tap ResourceMax\ntap CreateFriends\nuntil friends == 2 60\nwait 1"));
     ASSERT_EQ(Item(Page::Plants, DAISY).NowTechState(), eTechState::Unlocked);
 
-    ASSERT_TRUE(Play("tap RemoveFriends\ntap RemoveFlowers\nwait 0.2\nexpect plants == 0\nexpect friends == 0"));
+    // Each command forgets only the kind that it removes.
+    ASSERT_TRUE(Play("tap RemoveFriends\nwait 0.2\nexpect plants == 1\nexpect friends == 0"));
+    EXPECT_EQ(Item(Page::Plants, DAISY).NowTechState(), eTechState::Unlocked);
+    ASSERT_TRUE(Play("tap RemoveFlowers\nwait 0.2\nexpect plants == 0"));
     for (const auto& [page, id] : {std::pair(Page::Plants, DAISY), {Page::Friends, RABBIT}, {Page::Friends, DUCK}}) {
         EXPECT_EQ(Item(page, id).NowTechState(), eTechState::Unlockable) << id;
     }
