@@ -2,8 +2,13 @@
 
 #include <numeric>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "flow/input/ZQUserInput.h"
+#include "services/photo/ScreenCapture.h"
 #include "ui/WholeGameTest.h"
+#include "ui/lists/rows/UI_GameLog.h"
+#include "world/units/IGSkyvine.h"
 
 namespace {
 
@@ -135,6 +140,29 @@ TEST_F(PhotoTest, APictureThatCannotBeWrittenIsNeitherSharedNorReportedAsSaved) 
     EXPECT_THAT(LinesStarting("NativePlugin.ShareImage"), IsEmpty());
     EXPECT_THAT(LinesStarting("The picture "), SizeIs(2));
     EXPECT_TRUE(Play("expect mode == ScreenCapture\nback\nuntil mode == Clicker 2"));
+}
+
+TEST_F(PhotoTest, AnyWayOutGivesTheGardenBackAndLaterTapsFocusNothing) {
+    ScreenCapture& photo = *ScreenCapture::Instance;
+    const DepthOfField& blur = *photo.TargetCamera->Get<DepthOfField>();
+    Node& tree = game->Skyvine->Owner();
+    const Node* model = game->Skyvine->GetActiveModel();
+    const Node& log = *game->gameLogUI->gameLogPanel;
+    EXPECT_EQ(ZQUserInput::Instance->NowInputMode, eInputMode::InGame_LookAround);
+    EXPECT_EQ(blur.FocalObject, model);
+    EXPECT_FALSE(log.IsActive());
+
+    // A mode that another part asks for, as a panel or the tutorial does.
+    Open(eUIMode::Skyvine);
+    EXPECT_EQ(ZQUserInput::Instance->NowInputMode, eInputMode::InGame_Clicker);
+    EXPECT_TRUE(log.IsActive());
+    EXPECT_TRUE(Play("expect not SaveButton\nexpect not ShutterButton"));
+    photo.SetTargetObject(&tree);
+    EXPECT_EQ(blur.FocalObject, model);
+
+    Open(eUIMode::ScreenCapture);
+    photo.SetTargetObject(&tree);
+    EXPECT_EQ(blur.FocalObject, &tree);
 }
 
 } // namespace
