@@ -50,11 +50,12 @@ TEST_F(ReleaseBuildTest, ShowsNoToolAndIgnoresTheirCommands) {
              "expect not Show\nexpect not Hide\nexpect not TestButton\nexpect not FrameRate\n"
              "expect not BuildNumber"));
     const std::string sprite(TestButtonSprite());
+    const double red = Red();
     Menu().SetTestButtonSprite(5);
     Menu().OnClickTestLevelUp();
     phone->Wait(1);
     EXPECT_EQ(TestButtonSprite(), sprite);
-    EXPECT_EQ(Red(), 10);
+    EXPECT_EQ(Red(), red);
     EXPECT_EQ(game->Skyvine->GetLevel(), 1);
     EXPECT_EQ(Engine::TargetFrameRate, 60);
     EXPECT_FALSE(Engine::VerticalSync);
