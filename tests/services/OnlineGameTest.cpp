@@ -1,7 +1,9 @@
 // The whole game, from its splash screen, against the local servers.
 
 #include <cstring>
+#include <latch>
 #include <sstream>
+#include <thread>
 
 #include "data/DataTest.h"
 #include "data/save/FileAccesser.h"
@@ -9,13 +11,16 @@
 #include "data/tables/CommonConfig.h"
 #include "data/tables/Encryption.h"
 #include "data/tables/Packer.h"
+#include "engine/net/UdpSocket.h"
 #include "play/Phone.h"
 #include "play/Script.h"
 #include "services/GameServer.h"
+#include "services/HttpListener.h"
 #include "services/ServiceSettings.h"
 #include "services/facade/APIManager.h"
 #include "services/server/NetworkManager.h"
 #include "services/server/Packets.h"
+#include "services/time/NtpPacket.h"
 
 namespace {
 
@@ -113,5 +118,66 @@ TEST_F(OnlineGameTest, TheGardenOpensWithNobodyListening) {
     EXPECT_TRUE(Play(ENTER_GARDEN));
     EXPECT_FALSE(NetworkManager::IsCheckServiceGroup);
 }
+
+/// How a server misbehaves: "STALL" never answers, anything else is the body of every answer.
+struct Misbehaviour {
+    const char* VersionServer;
+    const char* GameServer;
+    const char* TimeServer;
+};
+
+void PrintTo(const Misbehaviour& how, std::ostream* out) {
+    *out << how.VersionServer << " / " << how.GameServer;
+}
+
+class MisbehavingServersTest : public OnlineGameTest, public testing::WithParamInterface<Misbehaviour> {
+protected:
+    void TearDown() override {
+        testOver.count_down();
+        OnlineGameTest::TearDown();
+    }
+
+    /// One HTTP server for both roles, and a time server that answers every datagram with its own.
+    void Misbehave(const Misbehaviour& how) {
+        http.emplace(0, [this, how](const HttpListener::Request& request) -> std::optional<std::string> {
+            const std::string body = request.Path == "/api/ServiceGroup" ? how.VersionServer : how.GameServer;
+            if (body == "STALL") testOver.wait();
+            if (body != "GROUP") return body;
+            return fmt::format(R"({{"1":"Release","2":"127.0.0.1","3":{}}})", http->Port());
+        });
+        ServiceSettings::Current.VersionServerPorts.fill(http->Port());
+        ServiceSettings::Current.NtpHosts.fill("127.0.0.1");
+        ServiceSettings::Current.NtpPort = *ntp.ListenOnLoopback(0);
+        ntpAnswers = std::jthread([this, answer = std::string(how.TimeServer)](std::stop_token stop) {
+            NtpPacket::Datagram datagram{};
+            while (!stop.stop_requested()) {
+                if (!ntp.Receive(datagram, std::chrono::milliseconds(100), stop) || answer == "STALL") continue;
+                std::copy_n(answer.begin(), std::min(answer.size(), datagram.size()), datagram.begin());
+                ntp.Send(datagram);
+            }
+        });
+    }
+
+    std::latch testOver{1};
+    std::optional<HttpListener> http;
+    UdpSocket ntp;
+    std::jthread ntpAnswers;
+};
+
+TEST_P(MisbehavingServersTest, CannotKeepAPlayerOutOfTheGarden) {
+    Start();
+    Misbehave(GetParam());
+    EXPECT_TRUE(Play(ENTER_GARDEN));
+    EXPECT_FALSE(NetworkManager::IsSucceedLogin());
+    EXPECT_FALSE(APIManager::Instance->IsValidServerTime());
+}
+
+// A time server's answer is the request sent back to it, here with its first bytes replaced: a client's own mode, a
+// clock that has never been set, and the year 1900.
+INSTANTIATE_TEST_SUITE_P(Servers, MisbehavingServersTest,
+                         testing::Values(Misbehaviour{"STALL", "STALL", "STALL"},
+                                         Misbehaviour{"<html>", "<html>", "\x1B"},
+                                         Misbehaviour{"GROUP", "STALL", "\xDC\x01"},
+                                         Misbehaviour{"GROUP", R"({"1":"3501","RET":"none"})", "\x24\x01"}));
 
 } // namespace
