@@ -3,6 +3,7 @@
 #include <latch>
 
 #include "data/save/FileAccesser.h"
+#include "data/tables/Encryption.h"
 #include "data/tables/Packer.h"
 #include "services/ServicesTest.h"
 
@@ -18,6 +19,13 @@ Bytes Pack(Bytes (*write)(const PackEntries&), const std::string& name, std::str
     entries[name] = Bytes(content.begin(), content.end());
     return write(entries);
 }
+
+// Patches that load, and their contents as they arrive in the table folder.
+constexpr std::string_view ADS = "1;Gem;5;60#";
+constexpr std::string_view TEXTS = "greeting;안녕;Hello;;;;;;#";
+const Bytes ADS_CIPHER = Encryption::AESEncrypt128(AsBytes(ADS), Encryption::TablePassword());
+const std::string TABLE_PACK(AsText(Pack(Packer::WriteTablePack, "AdsInfo.bytes", AsText(ADS_CIPHER))));
+const std::string TEXT_PACK(AsText(Pack(Packer::WriteLocalizePack, "LanguagePack.bytes", TEXTS)));
 
 class LoginTest : public ServicesTest {
 protected:
@@ -58,15 +66,15 @@ protected:
 
 TEST_F(LoginTest, TheNewestPatchesArriveOnceEvenWhenAnUpdateIsDemanded) {
     Write("server/patches/3501.pack", "older and never fetched");
-    Write("server/patches/3502.pack", AsText(Pack(Packer::WriteTablePack, "AdsInfo.bytes", "cipher")));
-    Write("server/patches/21.zpack", AsText(Pack(Packer::WriteLocalizePack, "LanguagePack.bytes", "texts")));
+    Write("server/patches/3502.pack", TABLE_PACK);
+    Write("server/patches/21.zpack", TEXT_PACK);
     StartServers(R"({"minimumVersion": "0.0.10"})");
 
     EXPECT_EQ(RunChain(), 1);
     EXPECT_TRUE(NetworkManager::IsForceUpdateVersion);
     EXPECT_EQ(StoredVersions(), std::pair(3502, 21));
-    EXPECT_EQ(AsText(Packer::UnwrapTable(ReadBytes(PathBinder::TableDataPath() / "AdsInfo.bytes"))), "cipher");
-    EXPECT_EQ(AsText(ReadBytes(PathBinder::TableDataPath() / "LanguagePack.bytes")), "texts");
+    EXPECT_EQ(Packer::UnwrapTable(ReadBytes(PathBinder::TableDataPath() / "AdsInfo.bytes")), ADS_CIPHER);
+    EXPECT_EQ(AsText(ReadBytes(PathBinder::TableDataPath() / "LanguagePack.bytes")), TEXTS);
 
     EXPECT_EQ(RunChain(), 1);
     EXPECT_EQ(CountLines("Download size"), 2);
@@ -88,8 +96,7 @@ TEST_F(LoginTest, AnUnusableAnswerSetsNothingAndTheSceneChangesOnce) {
 }
 
 TEST_F(LoginTest, ABadPatchKeepsItsOldVersionAndTheOtherStillArrives) {
-    const std::string texts(AsText(Pack(Packer::WriteLocalizePack, "LanguagePack.bytes", "texts")));
-    Write("local.pack", AsText(Pack(Packer::WriteTablePack, "AdsInfo.bytes", "cipher")));
+    Write("local.pack", TABLE_PACK);
     const std::string server = "http://127.0.0.1:PORT/";
     const struct {
         std::string Tables, Texts;
@@ -99,17 +106,24 @@ TEST_F(LoginTest, ABadPatchKeepsItsOldVersionAndTheOtherStillArrives) {
         {server + "empty", server + "20.zpack", 0},
         {server + "rubbish", server + "21.zpack?v=1", 21},
         {"file://" + (folder / "local.pack").string(), "", 21},
+        // Packs that unpack, of tables that do not load.
+        {server + "undecryptable", server + "22.zpack", 21},
     };
     for (const auto& [tablesUrl, textsUrl, textVersion] : cases) {
-        StartFake({{"/api/Version", fmt::format(R"({{"1":4000,"2":"{}","5":"{}"}})", tablesUrl, textsUrl)},
-                   {"/empty", ""},
-                   {"/rubbish", "rubbish"},
-                   {"/latest.zpack", texts},
-                   {"/20.zpack", "rubbish"},
-                   {"/21.zpack", texts}});
+        StartFake(
+            {{"/api/Version", fmt::format(R"({{"1":4000,"2":"{}","5":"{}"}})", tablesUrl, textsUrl)},
+             {"/empty", ""},
+             {"/rubbish", "rubbish"},
+             {"/latest.zpack", TEXT_PACK},
+             {"/20.zpack", "rubbish"},
+             {"/21.zpack", TEXT_PACK},
+             {"/undecryptable", std::string(AsText(Pack(Packer::WriteTablePack, "AdsInfo.bytes", "cipher")))},
+             {"/22.zpack", std::string(AsText(Pack(Packer::WriteLocalizePack, "LanguagePack.bytes", "no cells")))}});
         EXPECT_EQ(RunChain(), 1) << tablesUrl;
         EXPECT_EQ(StoredVersions(), std::pair(0, textVersion)) << tablesUrl;
+        EXPECT_FALSE(std::filesystem::exists(PathBinder::TableDataPath() / "AdsInfo.bytes")) << tablesUrl;
     }
+    EXPECT_EQ(AsText(ReadBytes(PathBinder::TableDataPath() / "LanguagePack.bytes")), TEXTS);
 }
 
 TEST_F(LoginTest, FramesGoOnWhileADownloadStallsAndItIsGivenUpAfter15Seconds) {

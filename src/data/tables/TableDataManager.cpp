@@ -77,7 +77,6 @@ bool TableDataManager::Load(const std::filesystem::path& folder) {
         return false;
     }
     // The texts go first: when another table is damaged, the popup that says so still needs them.
-    constexpr std::string_view PLAIN_NAMES[] = {"LanguagePack"};
     std::stable_partition(filePaths.begin(), filePaths.end(),
                           [&](const auto& path) { return path.stem() == PLAIN_NAMES[0]; });
     return Compose([&] { tableData.Initialize(filePaths, PLAIN_NAMES); });

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view NAMESPACE_TOKEN = "TableHeader";
     static constexpr std::string_view HEADER_TOKEN = "TableHeader_";
     enum class MultiKey { AchievementData, SkillLevelData };
+    /// The tables that are stored as plain text; all others are encrypted.
+    static constexpr std::string_view PLAIN_NAMES[] = {"LanguagePack"};
 
     /// One table as text: rows end in "#", cells are parted by ";".
     struct Text {

@@ -4,6 +4,8 @@
 
 #include "data/common/PathBinder.h"
 #include "data/tables/Packer.h"
+#include "data/tables/TableData.h"
+#include "data/tables/TableDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Label.h"
 #include "services/server/SendPacket.h"
@@ -18,6 +20,34 @@ std::optional<int> PackVersion(std::string_view url) {
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), version);
     if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
     return version;
+}
+
+/// Unpacks a patch beside the table folder, and moves its files in only when every table among them loads: a table that
+/// cannot be read keeps the game out of the garden, and once its version is stored no later start fetches a mended
+/// one. Throws otherwise, leaving the table folder as it was.
+void Install(const std::function<void(const std::filesystem::path&)>& unpack) {
+    namespace fs = std::filesystem;
+    const fs::path tables = PathBinder::TableDataPath();
+    const fs::path incoming = fs::path(tables).concat(".incoming");
+    // Also what an earlier run left behind when it ended half-way.
+    const auto clear = [&] {
+        std::error_code ignored;
+        fs::remove_all(incoming, ignored);
+    };
+    clear();
+    try {
+        fs::create_directories(incoming);
+        unpack(incoming);
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(incoming)) files.push_back(entry.path());
+        TableData().Initialize(files, TableDataManager::PLAIN_NAMES);
+        fs::create_directories(tables);
+        for (const fs::path& file : files) fs::rename(file, tables / file.filename());
+    } catch (...) {
+        clear();
+        throw;
+    }
+    clear();
 }
 
 } // namespace
@@ -58,7 +88,7 @@ Routine NetworkManager::RunLoginChain() {
 Routine NetworkManager::PatchTables(VersionAck version) {
     if (Revision() >= version.Revision) return {};
     return FetchPack(version.DataUrl, "Checking data...", [this, version](const std::string& pack) {
-        Packer::UnpackToDevice(AsBytes(pack), PathBinder::TableDataPath(), version.EncryptionKey);
+        Install([&](const auto& folder) { Packer::UnpackToDevice(AsBytes(pack), folder, version.EncryptionKey); });
         SetRevision(version.Revision);
     });
 }
@@ -73,7 +103,7 @@ Routine NetworkManager::PatchTexts(std::string url) {
     Log::Info("Ack LocalizeVersion: {}", *version);
     if (LocalizeVersion() >= *version) return {};
     return FetchPack(url, "Check localization data...", [this, version](const std::string& pack) {
-        Packer::UnpackZipToDevice(AsBytes(pack), PathBinder::TableDataPath());
+        Install([&](const auto& folder) { Packer::UnpackZipToDevice(AsBytes(pack), folder); });
         SetLocalizeVersion(*version);
     });
 }
