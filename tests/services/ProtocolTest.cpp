@@ -86,4 +86,18 @@ TEST_F(GameServerTest, ChecksKeysAndReceiptsAndSellsAOneTimeItemOnce) {
     EXPECT_THAT(LogIn(created.AccessKey).DuplicatePurchase, testing::ElementsAre(ONE_TIME_ITEM));
 }
 
+TEST_F(GameServerTest, TakesACouponHoweverItIsTypedButOnlyOnce) {
+    const auto created = Send<CreateAccountAck>("CreateAccount", CreateAccountReq());
+    accountID = created.AccountID;
+    sessionKey = LogIn(created.AccessKey).SessionKey;
+    for (const auto& [code, result] : {std::pair{"SKYVINEHELL0", ErrCode::Coupon_Invalid_Code},
+                                       {" skyvineHello\n", ErrCode::ErrNone},
+                                       {"SKYVINEHELLO", ErrCode::Coupon_Used},
+                                       {"", ErrCode::Coupon_Invalid_Code}}) {
+        UseCouponReq request;
+        request.Code = code;
+        EXPECT_EQ(Send<UseCouponAck>("UseCoupon", request).Result, result) << code;
+    }
+}
+
 } // namespace

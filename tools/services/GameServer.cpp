@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -25,6 +26,16 @@ int64_t RandomID() {
 
 bool Holds(const auto& list, const auto& value) {
     return std::ranges::find(list, value) != list.end();
+}
+
+/// Players copy codes with the spaces around them, and type them in either case.
+std::string CouponKey(std::string_view code) {
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!code.empty() && isSpace(code.front())) code.remove_prefix(1);
+    while (!code.empty() && isSpace(code.back())) code.remove_suffix(1);
+    std::string key(code);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
 }
 
 } // namespace
@@ -142,12 +153,13 @@ void GameServer::AuthAccount(const AuthAccountReq& request, AuthAccountAck& answ
 void GameServer::UseCoupon(const UseCouponReq& request, UseCouponAck& answer) {
     Account* account = CheckSession(request, answer);
     if (!account) return;
-    if (!Holds(config.Coupons, request.Code)) {
+    const std::string code = CouponKey(request.Code);
+    if (std::ranges::none_of(config.Coupons, [&](const std::string& known) { return CouponKey(known) == code; })) {
         answer.Result = ErrCode::Coupon_Invalid_Code;
-    } else if (Holds(account->UsedCoupons, request.Code)) {
+    } else if (Holds(account->UsedCoupons, code)) {
         answer.Result = ErrCode::Coupon_Used;
     } else {
-        account->UsedCoupons.push_back(request.Code);
+        account->UsedCoupons.push_back(code);
     }
 }
 
