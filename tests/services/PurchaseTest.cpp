@@ -95,6 +95,10 @@ TEST_F(PurchaseTest, APurchaseCutOffFromTheServerIsGrantedOnceInALaterRun) {
     const std::string unfinished = Read("device/store.json");
 
     Reachability::SetDisconnected(false);
+    LaunchGarden();
+    ZQGameManager::Instance->Owner().Destroy();
+    Restore();
+    EXPECT_TRUE(StoreHoldsAPurchase()) << "delivered outside the garden";
     for (int run = 0; run < 2; ++run) {
         Write("device/store.json", unfinished);
         LaunchGarden();

@@ -31,6 +31,8 @@ void InAppPurchase::BuyProduct(int salesID, std::string productID, ErrorCallback
 void InAppPurchase::BuyProductComplete(std::string receipt, std::string signature) {
     Processor* running = Processor::Instance;
     if (refusedReceipts.contains(receipt) || (running && !running->IsWaitNative)) return;
+    // Only the garden can take the item. The store keeps the purchase and delivers it again when the garden opens.
+    if (!running && !ZQGameManager::Instance) return;
     Processor& worker = running ? *running : NewProcessor();
     worker.Receipt = std::move(receipt);
     worker.Signature = std::move(signature);
