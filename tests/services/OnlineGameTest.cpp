@@ -119,7 +119,8 @@ TEST_F(OnlineGameTest, TheGardenOpensWithNobodyListening) {
     EXPECT_FALSE(NetworkManager::IsCheckServiceGroup);
 }
 
-/// How a server misbehaves: "STALL" never answers, anything else is the body of every answer.
+/// How each server misbehaves: "STALL" never answers, "GROUP" is a fair service group that names the same server as the
+/// game server, and anything else is the body of every answer or the start of every datagram.
 struct Misbehaviour {
     const char* VersionServer;
     const char* GameServer;
@@ -137,7 +138,7 @@ protected:
         OnlineGameTest::TearDown();
     }
 
-    /// One HTTP server for both roles, and a time server that answers every datagram with its own.
+    /// One HTTP server for both roles, and a time server.
     void Misbehave(const Misbehaviour& how) {
         http.emplace(0, [this, how](const HttpListener::Request& request) -> std::optional<std::string> {
             const std::string body = request.Path == "/api/ServiceGroup" ? how.VersionServer : how.GameServer;
