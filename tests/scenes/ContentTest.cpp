@@ -92,6 +92,12 @@ TEST_F(ContentTest, EveryLevelAndEveryAnimalHasAPrice) {
     for (int owned = 0; owned < starlightCount; ++owned) {
         EXPECT_TRUE(Has<TableHeader_FriendsCreateStarlightCostInfo>(owned)) << owned;
     }
+    for (const auto& row : Rows<Plants>()) {
+        // Amounts under 1 are written "0", so a smaller step would be offered as "+0" a level.
+        if (row.IsLevelUp) {
+            EXPECT_GE(row.BaseAddRes, 1) << row.Name;
+        }
+    }
     for (const auto& row : Rows<TableHeader_ShopItemInfo>()) {
         if (row.PaymentType != Enum_PaymentType::Cash) continue;
         EXPECT_TRUE(TableDataManager::GetStoreProductionInfoOrNull(row.ID, Enum_StoreType::Google)) << row.ID;
