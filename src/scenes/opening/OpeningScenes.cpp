@@ -17,12 +17,12 @@
 
 namespace {
 
-const Color PAGE_COLOR = Rgb(0xBFE6FB);
-
 /// The logo, afloat on a page of sky. It needs no table, since the first two scenes may have none.
 Piece AddNamePage(Node& root) {
     const Piece page = Canvas::AddTo(root.AddChild("Page"), 0);
-    Kit::Image(page, At::Fill(), "shape_solid").Tint(PAGE_COLOR);
+    Kit::Image(page, At::Fill(), "page_sky");
+    Kit::Icon(page, At::TopLeft(120, 150, 400, 180), "deco_cloud");
+    Kit::Icon(page, At::BottomRight(160, 170, 320, 144), "deco_cloud");
     Kit::Breathe(Kit::Icon(page, At::Center(0, 40, 984, 372), "logo"), 1.02f);
     return page;
 }
@@ -64,7 +64,7 @@ void AddTitleLayer(Piece layer, ZQTitleScene& title) {
     title.TouchToStart = Kit::Breathe(prompt).Named("TouchToStart").Hidden();
 
     const Piece curtain = Kit::Group(layer, "Curtain");
-    Kit::Image(curtain, At::Fill(), "shape_solid").Tint(PAGE_COLOR);
+    Kit::Image(curtain, At::Fill(), "page_sky");
     title.Curtain = curtain.Add<UI_FadeInOut>();
 }
 

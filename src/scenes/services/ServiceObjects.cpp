@@ -38,7 +38,7 @@ void BuildConsentContents(Node& node) {
     ConsentAdID& consent = node.Add<ConsentAdID>();
 
     const auto modal = Kit::Modal(node, "Consent", {1040, 680});
-    modal.Backdrop.Tint(Theme::SKY);
+    modal.Backdrop.Tint(Theme::WHITE).Get<Sprite>().SetSpriteName("page_sky");
     modal.Close.Hidden();
     consent.Title = modal.Title;
     consent.Description = Kit::Text(Kit::Well(modal.Body, At::TopBand(0, 328)), At::Fill(32, 16, 32, 16));

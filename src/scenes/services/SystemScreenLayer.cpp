@@ -73,7 +73,7 @@ void BuildDialog(Piece root, const ScreenRequest& request, const Answer& answer)
 /// It hides what is behind it, which at the first start is another card.
 void BuildSignIn(Piece root, const ScreenRequest& request, const Answer& answer) {
     BuildDialog(root, request, answer);
-    Piece(*root->Find("Backdrop")).Tint(Theme::SKY);
+    Piece(*root->Find("Backdrop")).Tint(Theme::WHITE).Get<Sprite>().SetSpriteName("page_sky");
 }
 
 /// The store's product, or the player's place on the leaderboard, over a note.
