@@ -45,10 +45,10 @@ void BuildGiftBox(Node& root) {
 
 void BuildTapLabel(Node& root) {
     auto& label = root.Add<Label>();
-    // Small enough that the amounts of one tick, 150 units apart, stand clear of each other.
-    label.SetFontSize(38);
+    // Small enough that amounts of seven characters, which one tick raises 150 units apart, stand clear of each other.
+    label.SetFontSize(32);
     // The amounts come in the deep colours that suit a card, so they get a rim of its cream.
-    label.OutlineWidth = 5;
+    label.OutlineWidth = 4;
     label.OutlineColor = Theme::CREAM;
     label.Alpha = 0;
 
