@@ -142,6 +142,18 @@ TEST_F(PhotoTest, APictureThatCannotBeWrittenIsNeitherSharedNorReportedAsSaved) 
     EXPECT_TRUE(Play("expect mode == ScreenCapture\nback\nuntil mode == Clicker 2"));
 }
 
+TEST_F(PhotoTest, LeavingWhileASaveWaitsOnThePermissionCallsItOff) {
+    ASSERT_TRUE(Play("tap SaveButton\nwait 0.3\ntap SystemYes\nback\nuntil mode == Clicker 1\nwait 2"));
+    EXPECT_THAT(Pictures(), IsEmpty());
+    EXPECT_THAT(LinesStarting("New in the gallery"), IsEmpty());
+    EXPECT_TRUE(Play("expect not Banner\nexpect not Dialog/OkButton\nexpect not SaveButton"));
+
+    // The permission stays granted, so the next save goes ahead at once.
+    ASSERT_TRUE(Play("tap 0.5,0.3\ntap PhotoButton until mode == ScreenCapture\nwait 1\ntap ShutterButton\nwait 0.5"));
+    ASSERT_NO_FATAL_FAILURE(Save(false));
+    EXPECT_THAT(Pictures(), SizeIs(1));
+}
+
 TEST_F(PhotoTest, AnyWayOutGivesTheGardenBackAndLaterTapsFocusNothing) {
     ScreenCapture& photo = *ScreenCapture::Instance;
     const DepthOfField& blur = *photo.TargetCamera->Get<DepthOfField>();

@@ -77,6 +77,9 @@ void ScreenCapture::Enter() {
 }
 
 void ScreenCapture::Leave() {
+    // A save still waiting on the permission, or a picture not yet taken, would show the garden with its menus.
+    StopAllRoutines();
+    UIBanner->SetActive(false);
     UIFadeInOut->DoFadeOut(FADE_SECONDS, [this] {
         CaptureBoard->SetActive(false);
         ShareBoard->SetActive(false);

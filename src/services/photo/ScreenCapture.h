@@ -13,7 +13,8 @@ class UI_FadeInOut;
 class UI_TargetComponent;
 
 /// The photo mode: the player frames the garden with a free camera, presses the shutter, and then saves or shares. The
-/// picture is taken only at that last step, with the banner in place of the buttons.
+/// picture is taken only at that last step, with the banner in place of the buttons, and only while photo mode lasts:
+/// leaving it calls off a save or share that has not taken its picture yet.
 class ScreenCapture : public Component {
 public:
     static inline Handle<ScreenCapture> Instance;
