@@ -74,9 +74,10 @@ void AchievementManager::CheckNotice(std::span<const Record> records) {
         if (!row) continue;
         record->IsNotify = true;
         if (!UI_Popup::Instance) continue;
-        UI_Popup::Instance->ShowToast(Format(LocalLanguageManager::GetLocalString("achievement_notice_msg"),
-                                             LocalLanguageManager::GetLocalString(row->Title),
-                                             GetStepLatinString(record->step)));
+        UI_Popup::Instance->ShowToast([title = row->Title, step = GetStepLatinString(record->step)] {
+            return Format(LocalLanguageManager::GetLocalString("achievement_notice_msg"),
+                          LocalLanguageManager::GetLocalString(title), step);
+        });
     }
 }
 

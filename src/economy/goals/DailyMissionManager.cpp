@@ -74,8 +74,10 @@ void DailyMissionManager::CheckNotice(std::span<const Record> records) {
         if (!row || record->IsTakeReward || record->IsNotify || record->processValue < row->TargetValue) continue;
         record->IsNotify = true;
         if (!UI_Popup::Instance) continue;
-        UI_Popup::Instance->ShowToast(Format(LocalLanguageManager::GetLocalString("daily_mission_clear_notice_msg"),
-                                             LocalLanguageManager::GetLocalString(row->Title)));
+        UI_Popup::Instance->ShowToast([title = row->Title] {
+            return Format(LocalLanguageManager::GetLocalString("daily_mission_clear_notice_msg"),
+                          LocalLanguageManager::GetLocalString(title));
+        });
     }
 }
 

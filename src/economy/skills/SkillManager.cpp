@@ -37,7 +37,9 @@ void SkillManager::CheckUnlock(int treeLevel) {
         AddOrUpdate(skill.ID, 1);
         if (UI3D_All::Instance) UI3D_All::Instance->RefreshSkillView(&skill);
         if (!UI_Popup::Instance) continue;
-        UI_Popup::Instance->ShowToast(Format(LocalLanguageManager::GetLocalString("skill_unlock_notice_msg"),
-                                             LocalLanguageManager::GetLocalString(skill.TitleKey)));
+        UI_Popup::Instance->ShowToast([title = skill.TitleKey] {
+            return Format(LocalLanguageManager::GetLocalString("skill_unlock_notice_msg"),
+                          LocalLanguageManager::GetLocalString(title));
+        });
     }
 }

@@ -21,7 +21,9 @@ constexpr float AT_POINT = 0.2f;
 constexpr float AT_START_LINE = 0.1f;
 
 void Announce(std::string_view key) {
-    if (UI_Popup::Instance) UI_Popup::Instance->ShowToast(LocalLanguageManager::GetLocalString(key), true);
+    if (UI_Popup::Instance)
+        UI_Popup::Instance->ShowToast([key = std::string(key)] { return LocalLanguageManager::GetLocalString(key); },
+                                      true);
 }
 
 } // namespace

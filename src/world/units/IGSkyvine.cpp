@@ -27,9 +27,12 @@ MainMenuUI* MenuOrNull() {
 
 void AnnounceGrade(int grade) {
     if (!ZQGameManager::Instance || !ZQGameManager::Instance->EnterGame || !UI_Popup::Instance) return;
-    const std::string& title = LocalLanguageManager::GetLocalString("skyvine_gradeup_title");
-    const std::string message = Format(LocalLanguageManager::GetLocalString("skyvine_gradeup_msg"), grade);
-    UI_Popup::Instance->ShowToast(title + " " + message, false);
+    UI_Popup::Instance->ShowToast(
+        [grade] {
+            return LocalLanguageManager::GetLocalString("skyvine_gradeup_title") + " " +
+                   Format(LocalLanguageManager::GetLocalString("skyvine_gradeup_msg"), grade);
+        },
+        false);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/text/LocalLanguageManager.h"
+#include "engine/core/Format.h"
 #include "ui/main/ScreenLayerTest.h"
 #include "ui/main/popups/CouponPopup.h"
 #include "ui/main/popups/PopupCommon.h"
@@ -52,6 +54,24 @@ TEST_F(ScreenLayerTest, ToastsWaitForThePlainViewAndThenComeInOrder) {
     EXPECT_TRUE(Reads("Two"));
     RunSeconds(3);
     EXPECT_FALSE(IsShown("Toast"));
+}
+
+TEST_F(ScreenLayerTest, AWaitingToastSpeaksTheLanguageOfTheMomentItAppears) {
+    using Language = LocalLanguageManager;
+    TableDataManager::LoadTexts({{"LanguagePack", "toast_hello;안녕;Hello;;;;;;#toast_grade;{0}단계;Grade {0};;;;;;"}});
+    screen->AutoHideWaitTime = 100;
+    game->EnterGame = true;
+    menu->IsCheckAttendance = true;
+    const auto text = [](std::string_view key) { return Language::GetLocalString(key); };
+    popups->ShowToast([&] { return text("toast_hello"); });
+    popups->ShowToast([&] { return Format(text("toast_grade"), 7); });
+    RunSeconds(1);
+    EXPECT_TRUE(Reads("Hello"));
+
+    Language::SelectCode = Language::CountryCode::KR;
+    RunSeconds(4);
+    EXPECT_TRUE(Reads("7단계"));
+    Language::SelectCode = Language::CountryCode::US;
 }
 
 TEST_F(ScreenLayerTest, TheBusyIndicatorBlocksTouchesAndTheBackKeyUntilItTimesOut) {

@@ -92,9 +92,9 @@ std::string UI_IC_CollectableObject::GetAbilityDescription() const {
                   CoefficientManager::ToStringAbility(tableInfo->AbilityType, tableInfo->AbilityValue));
 }
 
-const std::string& UI_IC_CollectableObject::GetNoticeLocalFormat() const {
+std::string UI_IC_CollectableObject::GetNoticeKey() const {
     const Enum_ResourceType raised = ExtensionMethods::GetFriendsPowResourceType(tableInfo->ReqResType1);
-    return LocalLanguageManager::GetLocalString(ToLower(Format("{0}_pow_notice_msg", raised)));
+    return ToLower(Format("{0}_pow_notice_msg", raised));
 }
 
 void UI_IC_CollectableObject::OnClickButton() {
@@ -145,7 +145,10 @@ bool UI_IC_CollectableObject::OnCreateFriend(bool isFirst) {
     UI3D_All::Instance->CheckRefreshShopItems(tableInfo->ReqResType1);
     if (tableInfo->PowFactor > 1) {
         const int percent = static_cast<int>(std::lrint((tableInfo->PowFactor - 1) * 100));
-        UI_Popup::Instance->ShowToast(Format(GetNoticeLocalFormat(), LocalTitle(), percent));
+        UI_Popup::Instance->ShowToast([pattern = GetNoticeKey(), title = TitleLocalizationKey, percent] {
+            return Format(LocalLanguageManager::GetLocalString(pattern), LocalLanguageManager::GetLocalString(title),
+                          percent);
+        });
     }
     InterfaceLayers::SetMode(eUIMode::LookAround);
     UI3D_All::Instance->SetLookAroundUnit(unit, AddFriendFinally);

@@ -33,7 +33,8 @@ public:
     /// Returns the interface and the camera to the garden.
     static void AddFriendFinally();
     std::string GetAbilityDescription() const;
-    const std::string& GetNoticeLocalFormat() const;
+    /// The key of the pattern that tells how much this friend raises its resource.
+    std::string GetNoticeKey() const;
 
     /// The row's ID.
     int GroupIndex = 0;

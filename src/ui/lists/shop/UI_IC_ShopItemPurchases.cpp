@@ -112,8 +112,9 @@ bool UI_IC_ShopItem::BuyRandomBoxByGem() {
         return false;
     }
     if (!SellForGems(*drawn)) return false;
-    UI_Popup::Instance->ShowToast(
-        Format("{0} {1}", Text("reward_common_title"), ExtensionMethods::TakeRewardItemLocalText(*drawn, true)));
+    UI_Popup::Instance->ShowToast([prize = *drawn] {
+        return Format("{0} {1}", Text("reward_common_title"), ExtensionMethods::TakeRewardItemLocalText(prize, true));
+    });
     return true;
 }
 

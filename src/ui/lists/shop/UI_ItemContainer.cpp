@@ -85,7 +85,8 @@ void UI_ItemContainer::AnnounceRelease() const {
     std::string_view key;
     if (GetTechTargetType() == Enum_TechTargetType::Friend) key = "friends_release_notice_msg";
     if (GetTechTargetType() == Enum_TechTargetType::Plant) key = "plants_release_notice_msg";
-    UI_Popup::Instance->ShowToast(Format(Text(key), LocalTitle()));
+    UI_Popup::Instance->ShowToast(
+        [key = std::string(key), title = TitleLocalizationKey] { return Format(Text(key), Text(title)); });
 }
 
 void UI_ItemContainer::DrawReserved() {
@@ -278,5 +279,8 @@ void UI_ItemContainer::SelectNewUnit() {
 }
 
 void UI_ItemContainer::AnnounceUnlock(std::string_view titleKey, std::string_view messageKey) const {
-    UI_Popup::Instance->ShowToast(Text(titleKey) + ' ' + Format(Text(messageKey), LocalTitle()));
+    UI_Popup::Instance->ShowToast(
+        [titleKey = std::string(titleKey), messageKey = std::string(messageKey), title = TitleLocalizationKey] {
+            return Text(titleKey) + ' ' + Format(Text(messageKey), Text(title));
+        });
 }

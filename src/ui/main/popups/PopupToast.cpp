@@ -6,7 +6,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Tween.h"
 
-void PopupToast::Request(std::string text, bool isForce) {
+void PopupToast::Request(ToastText text, bool isForce) {
     if (IsWaiting || (Owner().IsActive() && !isForce)) return PopupWaitList.push_back(std::move(text));
     Show(text);
 }
@@ -32,8 +32,8 @@ void PopupToast::OnFixedStep() {
     }
 }
 
-void PopupToast::Show(const std::string& text) {
-    Description->SetText(text);
+void PopupToast::Show(const ToastText& text) {
+    Description->SetText(text());
     IsShown = false;
     PlayTween->PlayForward();
     Owner().SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -8,10 +9,13 @@
 class Label;
 class TweenPosition;
 
+/// Makes a toast's text when it comes on screen, so that a toast that waited speaks the language chosen meanwhile.
+using ToastText = std::function<std::string()>;
+
 /// One line that slides in, stays a while and slides out. Its node is active meanwhile, and carries a `Panel`.
 class PopupToast : public Component {
 public:
-    void Request(std::string text, bool isForce);
+    void Request(ToastText text, bool isForce);
     /// Holds new toasts back or lets them flow again. One that is on screen finishes either way.
     void SetWaiting(bool value);
     void SetVisible(bool value);
@@ -24,11 +28,11 @@ public:
     double PlayStartTime = 0;
     bool IsShown = false;
     bool IsWaiting = true;
-    std::deque<std::string> PopupWaitList;
+    std::deque<ToastText> PopupWaitList;
 
     void OnFixedStep() override;
 
 private:
-    void Show(const std::string& text);
+    void Show(const ToastText& text);
     void ShowNext();
 };

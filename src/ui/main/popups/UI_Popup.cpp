@@ -46,8 +46,12 @@ void UI_Popup::ShowRequireInternet() {
     ShowPopup(text("require_internet_title"), text("require_internet_msg"), text("answer_ok"));
 }
 
+void UI_Popup::ShowToast(ToastText text, bool isForce) {
+    UI_PopupToast->Request(std::move(text), isForce);
+}
+
 void UI_Popup::ShowToast(std::string desc, bool isForce) {
-    UI_PopupToast->Request(std::move(desc), isForce);
+    ShowToast([desc = std::move(desc)] { return desc; }, isForce);
 }
 
 void UI_Popup::PlayProgressIndicator(bool forward) {

@@ -5,13 +5,14 @@
 
 #include "data/tables/TableEnums.h"
 #include "engine/scene/Component.h"
+#include "ui/main/popups/PopupToast.h"
 
 class PopupCommon;
 class PopupPanels;
-class PopupToast;
 class TweenPlayer;
 
-/// Dialogs, toasts, panel popups and the busy indicator. Takes finished texts; dialogs and toasts wait their turn.
+/// Dialogs, toasts, panel popups and the busy indicator. Dialogs take finished texts, toasts make theirs as they
+/// appear; dialogs and toasts wait their turn.
 class UI_Popup : public Component {
 public:
     using Callback = std::function<void(Enum_PopUpReactionType)>;
@@ -25,6 +26,8 @@ public:
     /// The dialog for whatever cannot be done without the network or the trusted time.
     void ShowRequireInternet();
     /// A forced toast replaces the one on screen, unless toasts are held back.
+    void ShowToast(ToastText text, bool isForce = false);
+    /// A text that is the same in every language.
     void ShowToast(std::string desc, bool isForce = false);
 
     void PlayProgressIndicator(bool forward);
