@@ -56,7 +56,7 @@ TEST_F(ScreenLayerTest, ToastsWaitForThePlainViewAndThenComeInOrder) {
     EXPECT_FALSE(IsShown("Toast"));
 }
 
-TEST_F(ScreenLayerTest, AWaitingToastSpeaksTheLanguageOfTheMomentItAppears) {
+TEST_F(ScreenLayerTest, AToastSpeaksTheLanguageOfTheMomentItIsShown) {
     using Language = LocalLanguageManager;
     TableDataManager::LoadTexts({{"LanguagePack", "toast_hello;안녕;Hello;;;;;;#toast_grade;{0}단계;Grade {0};;;;;;"}});
     screen->AutoHideWaitTime = 100;
@@ -68,7 +68,10 @@ TEST_F(ScreenLayerTest, AWaitingToastSpeaksTheLanguageOfTheMomentItAppears) {
     RunSeconds(1);
     EXPECT_TRUE(Reads("Hello"));
 
+    // The one on screen changes with the settings, and the one that waited is made in the language of its turn.
     Language::SelectCode = Language::CountryCode::KR;
+    RunFrames(2);
+    EXPECT_TRUE(Reads("안녕"));
     RunSeconds(4);
     EXPECT_TRUE(Reads("7단계"));
     Language::SelectCode = Language::CountryCode::US;

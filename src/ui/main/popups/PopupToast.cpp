@@ -8,7 +8,7 @@
 
 void PopupToast::Request(ToastText text, bool isForce) {
     if (IsWaiting || (Owner().IsActive() && !isForce)) return PopupWaitList.push_back(std::move(text));
-    Show(text);
+    Show(std::move(text));
 }
 
 void PopupToast::SetWaiting(bool value) {
@@ -21,6 +21,10 @@ void PopupToast::SetVisible(bool value) {
 }
 
 void PopupToast::OnFixedStep() {
+    if (shown && shownIn != LocalLanguageManager::SelectCode) {
+        shownIn = LocalLanguageManager::SelectCode;
+        Description->SetText(shown());
+    }
     const float progress = PlayTween->Progress();
     if (!IsShown) {
         IsShown = progress == 1;
@@ -32,8 +36,10 @@ void PopupToast::OnFixedStep() {
     }
 }
 
-void PopupToast::Show(const ToastText& text) {
-    Description->SetText(text());
+void PopupToast::Show(ToastText text) {
+    shown = std::move(text);
+    shownIn = LocalLanguageManager::SelectCode;
+    Description->SetText(shown());
     IsShown = false;
     PlayTween->PlayForward();
     Owner().SetActive(true);
@@ -41,6 +47,6 @@ void PopupToast::Show(const ToastText& text) {
 
 void PopupToast::ShowNext() {
     if (IsWaiting || PopupWaitList.empty()) return Owner().SetActive(false);
-    Show(PopupWaitList.front());
+    Show(std::move(PopupWaitList.front()));
     PopupWaitList.pop_front();
 }

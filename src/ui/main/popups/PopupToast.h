@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/text/LocalLanguageManager.h"
 #include "engine/scene/Component.h"
 
 class Label;
@@ -12,7 +13,8 @@ class TweenPosition;
 /// Makes a toast's text when it comes on screen, so that a toast that waited speaks the language chosen meanwhile.
 using ToastText = std::function<std::string()>;
 
-/// One line that slides in, stays a while and slides out. Its node is active meanwhile, and carries a `Panel`.
+/// One line that slides in, stays a while and slides out. Its node is active meanwhile, and carries a `Panel`. The line
+/// is made again when the language changes while it is on screen.
 class PopupToast : public Component {
 public:
     void Request(ToastText text, bool isForce);
@@ -33,6 +35,9 @@ public:
     void OnFixedStep() override;
 
 private:
-    void Show(const ToastText& text);
+    void Show(ToastText text);
+
+    ToastText shown;
+    LocalLanguageManager::CountryCode shownIn = LocalLanguageManager::CountryCode::Max;
     void ShowNext();
 };
