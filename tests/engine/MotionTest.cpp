@@ -45,6 +45,31 @@ TEST_F(MotionTest, AnimatorFiresEachEventOnceAndResetsOnActivation) {
     EXPECT_TRUE(IsNear(body.LocalPosition(), Vec3(0)));
 }
 
+TEST_F(MotionTest, AClipThatCouldNotBeHadStillFiresTheEventsOthersWaitOn) {
+    const AnimationClip wave{"Wave", 1, false, {}, {{0.5f, "Waved"}}};
+    Node& node = Node::Create("Ant");
+    std::string heard;
+    Animator& animator = node.Add<Animator>().AddState("Wait").AddState("Wave", &wave).AddState("Plant", nullptr);
+    animator.WhenTrigger("Wait", "Plant", "go");
+    for (const char* event : {"Dropped", "Waved", "Done", "After"}) {
+        animator.OnEvent(event, [&, event](Animator& self) {
+            heard += event;
+            if (heard.ends_with("Done")) self.Owner().SetActive(false);
+        });
+    }
+
+    RunFrames(3);
+    EXPECT_EQ(heard, "") << "a still state stands in for nothing";
+    for (int entry = 0; entry < 2; ++entry) {
+        heard.clear();
+        node.SetActive(true);
+        animator.SetTrigger("go");
+        RunFrames();
+        EXPECT_EQ(heard, "DroppedDone") << "the events no clip holds, in order, until the animator is put away";
+        EXPECT_FALSE(node.IsActive());
+    }
+}
+
 TEST_F(MotionTest, RaysFindTheNearestLiveColliderOnTheirLayers) {
     Node::Create("Floor").Add<MeshCollider>(Floors({0}));
     Node& box = Node::Create("Box");

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/EngineTest.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -136,6 +138,17 @@ TEST_F(RenderTest, ADamagedModelLogsOneLineAndGivesNull) {
         EXPECT_FALSE(GltfReader::Read(scratch));
         EXPECT_EQ(Log::ErrorCount(), errors + 1);
     }
+
+    // Through the registry, too, the one line is all: the file counts as missing from then on.
+    const std::filesystem::path shipped = std::exchange(Folders::Shipped, scratch.string() + "-shipped");
+    std::filesystem::create_directories(Folders::Shipped / "models");
+    std::ofstream(Folders::Shipped / "models/Broken.glb", std::ios::binary) << TriangleFile(3).substr(0, 200);
+    const int errors = Log::ErrorCount();
+    EXPECT_FALSE(Models::Find("Broken"));
+    EXPECT_FALSE(Models::Attach("Broken", Node::Create("Shown")));
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    EXPECT_EQ(std::ranges::count(Assets::Missing(), "model Broken"), 1);
+    std::filesystem::remove_all(std::exchange(Folders::Shipped, shipped));
 }
 
 TEST_F(RenderTest, APngRoundTripsAndAFailedWriteSaysSo) {

@@ -1,5 +1,6 @@
 #include "data/tables/TableDataManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Model.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/FlowTest.h"
@@ -131,6 +132,18 @@ TEST_F(TutorialTest, APauseJustAfterTheDropStillBringsTheFriendOnce) {
     EXPECT_FALSE(IsInputBlocked());
     RunSeconds(3);
     EXPECT_EQ(arrived, std::vector{1});
+}
+
+TEST_F(TutorialTest, AStorkWithoutItsClipStillBringsTheFriend) {
+    const std::shared_ptr<const Model> shipped = Models::Find("Stork");
+    Models::Register(Model::FromMesh("Stork", {}));
+    AddStork();
+    SendFriend(1);
+    RunSeconds(2.5);
+    EXPECT_EQ(arrived, std::vector{1});
+    EXPECT_FALSE(IsInputBlocked());
+    EXPECT_FALSE(ZQCinematics::Instance->StorkSeqRoot->IsActive());
+    if (shipped) Models::Register(shipped);
 }
 
 } // namespace

@@ -44,8 +44,14 @@ Vec4 Sample(const AnimationClip::Track& track, float time) {
 
 } // namespace
 
+Animator& Animator::AddState(std::string name) {
+    states.push_back({std::move(name), nullptr, 1, false});
+    bound = false;
+    return *this;
+}
+
 Animator& Animator::AddState(std::string name, const AnimationClip* clip, float speed) {
-    states.push_back({std::move(name), clip, speed});
+    states.push_back({std::move(name), clip, speed, !clip});
     bound = false;
     return *this;
 }
@@ -191,6 +197,20 @@ void Animator::Enter(int state, float fade) {
         if (channel.Piece) channel.FadeFrom = Read(*channel.Piece, channel.Moves);
     }
     if (states[state].Enter) states[state].Enter(*this);
+    if (current == state && states[state].IsClipLost) FireLooseEvents();
+}
+
+void Animator::FireLooseEvents() {
+    const auto isHeld = [&](const std::string& event) {
+        return std::ranges::any_of(states, [&](const State& state) {
+            return state.Clip && std::ranges::find(state.Clip->Events, event, &AnimationClip::Event::Name) !=
+                                     state.Clip->Events.end();
+        });
+    };
+    // By index, and rereading `current`: a hook may add hooks, or deactivate the animator.
+    for (size_t i = 0; i < eventHooks.size() && current != NONE; ++i) {
+        if (!isHeld(eventHooks[i].first)) eventHooks[i].second(*this);
+    }
 }
 
 void Animator::Advance(float seconds) {

@@ -17,9 +17,14 @@ public:
     static constexpr std::string_view ANY_STATE = "*";
     static constexpr float DEFAULT_FADE = 0.12f;
 
-    // Assembly. A state without a clip holds the rest pose and is over at once. Clips must outlive the animator.
+    // Assembly. Clips must outlive the animator.
 
-    Animator& AddState(std::string name, const AnimationClip* clip = nullptr, float speed = 1);
+    /// A still state: it holds the rest pose and is over at once.
+    Animator& AddState(std::string name);
+    /// A null clip is one that could not be had, as from a missing or damaged model. The state is then still, and on
+    /// entering it fires, in the order they were added, the events that no clip of the animator holds, so that
+    /// whatever waits on them goes on without the model.
+    Animator& AddState(std::string name, const AnimationClip* clip, float speed = 1);
     /// Leaves `from` for `to` while the bool has that value. Transitions are tried in the order they were added.
     Animator& WhenBool(std::string_view from, std::string_view to, std::string_view parameter, bool value,
                        float fade = DEFAULT_FADE);
@@ -56,6 +61,7 @@ private:
         std::string Name;
         const AnimationClip* Clip;
         float Speed;
+        bool IsClipLost;
         Hook Enter;
         Hook Exit;
         std::vector<const AnimationClip::Track*> Tracks; ///< One for each channel, or null.
@@ -91,6 +97,7 @@ private:
     void Step(float seconds, bool willDraw);
     void TakeTransition();
     void Enter(int state, float fade);
+    void FireLooseEvents();
     void Advance(float seconds);
     void Pose();
     bool IsFinished() const;

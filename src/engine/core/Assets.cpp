@@ -14,6 +14,13 @@ std::filesystem::path ProgramFolder() {
 
 std::vector<std::string> missing;
 
+/// False when the key was recorded before.
+bool Record(std::string entry) {
+    if (std::ranges::find(missing, entry) != missing.end()) return false;
+    missing.push_back(std::move(entry));
+    return true;
+}
+
 } // namespace
 
 std::filesystem::path Folders::Shipped = ProgramFolder() / "assets";
@@ -27,10 +34,11 @@ bool Assets::IsPlainName(std::string_view key) {
 }
 
 void Assets::ReportMissing(std::string_view kind, std::string_view key) {
-    std::string entry = fmt::format("{} {}", kind, key);
-    if (std::ranges::find(missing, entry) != missing.end()) return;
-    Log::Warning("Missing or damaged {}", entry);
-    missing.push_back(std::move(entry));
+    if (Record(fmt::format("{} {}", kind, key))) Log::Warning("Missing or damaged {} {}", kind, key);
+}
+
+void Assets::ReportDamaged(std::string_view kind, std::string_view key) {
+    Record(fmt::format("{} {}", kind, key));
 }
 
 const std::vector<std::string>& Assets::Missing() {

@@ -15,6 +15,8 @@ public:
 
     /// Logs one line, the first time only. `kind` is a word such as "sprite".
     static void ReportMissing(std::string_view kind, std::string_view key);
+    /// Records a file whose reader has already logged what is wrong with it, without a second line.
+    static void ReportDamaged(std::string_view kind, std::string_view key);
     /// Everything reported so far, each as "kind key".
     static const std::vector<std::string>& Missing();
 };

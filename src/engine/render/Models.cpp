@@ -14,9 +14,13 @@ StringMap<std::shared_ptr<const Model>>& Known() {
 std::shared_ptr<const Model> Load(std::string_view name) {
     const std::filesystem::path file = Assets::Path(fmt::format("models/{}.glb", name));
     std::error_code ignored;
-    if (Assets::IsPlainName(name) && std::filesystem::exists(file, ignored)) return GltfReader::Read(file);
-    Assets::ReportMissing("model", name);
-    return nullptr;
+    if (!Assets::IsPlainName(name) || !std::filesystem::exists(file, ignored)) {
+        Assets::ReportMissing("model", name);
+        return nullptr;
+    }
+    std::shared_ptr<const Model> model = GltfReader::Read(file);
+    if (!model) Assets::ReportDamaged("model", name);
+    return model;
 }
 
 } // namespace
