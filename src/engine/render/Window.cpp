@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -10,23 +11,47 @@ namespace {
 
 constexpr glm::ivec2 SMALLEST_SIZE{480, 270};
 
-/// With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+constexpr std::string_view NO_DISPLAY =
+    "Cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Which drivers to try when no one chose. Null when there is nothing to try: a Wayland probe would then print a
+/// complaint of its own before our line, and the game falling back to a driver that shows nothing would run unseen.
+const char* DisplayDrivers() {
+    if (IsSet("WAYLAND_DISPLAY")) return "";
+    return IsSet("DISPLAY") ? "x11" : nullptr;
 }
 
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
     if (options.Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // The environment's SDL_VIDEODRIVER, or the offscreen one, is a choice; otherwise only a real display will do.
+    const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const char* drivers = isChosen ? "" : DisplayDrivers();
+    if (!drivers) {
+        Log::Error("{}", NO_DISPLAY);
+        return nullptr;
+    }
+    if (*drivers) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("Cannot open a window: no display ({})", SDL_GetError());
+        if (isChosen) {
+            Log::Error("Cannot open a window with the video driver {}: {}", SDL_GetHint(SDL_HINT_VIDEODRIVER),
+                       SDL_GetError());
+        } else {
+            const char* display = std::getenv(IsSet("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY");
+            Log::Error("Cannot open a window: the display {} cannot be reached ({})", display, SDL_GetError());
+        }
         return nullptr;
     }
     std::unique_ptr<Window> result(new Window);
-    if (FellBackToNoDisplay()) {
-        Log::Error("Cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!isChosen && (driver == "offscreen" || driver == "dummy")) {
+        Log::Error("{}", NO_DISPLAY);
         return nullptr;
     }
 
