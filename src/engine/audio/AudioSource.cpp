@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -39,6 +44,17 @@ const LoadedClip& Load(const std::string& name) {
     return clip;
 }
 
+/// ALSA prints its own reasons to standard error, several lines of them when there is no sound card. The one that
+/// matters reaches SDL's error and so our line; the rest goes to the log as detail.
+void LogAlsaDetail(const char* file, int line, const char* function, int, const char* pattern, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, pattern);
+    std::vsnprintf(text.data(), text.size(), pattern, arguments);
+    va_end(arguments);
+    Log::Info("ALSA {}:{} ({}): {}", file ? file : "", line, function ? function : "", text.data());
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -46,6 +62,7 @@ int MixerVolume(float volume) {
 } // namespace
 
 bool Audio::Open() {
+    snd_lib_error_set_handler(LogAlsaDetail);
     deviceOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
     if (deviceOpen) {
         Mix_AllocateChannels(CHANNELS);
