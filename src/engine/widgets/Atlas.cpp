@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,9 @@ Vec2 Pair(const nlohmann::json& numbers, size_t first = 0) {
     return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
 }
 
-StringMap<AtlasSprite> ReadIndex() {
+/// Nothing when the index cannot be read in full. It then says so once, and the sprites it would have named are not
+/// reported one by one as well.
+std::optional<StringMap<AtlasSprite>> ReadIndex() {
     const auto file = Assets::Path("sprites/atlas.json");
     StringMap<AtlasSprite> sprites;
     try {
@@ -28,6 +31,8 @@ StringMap<AtlasSprite> ReadIndex() {
         }
     } catch (const nlohmann::json::exception&) {
         Log::Error("{}: missing or damaged", file.string());
+        Assets::ReportDamaged("file", "sprites/atlas.json");
+        return std::nullopt;
     }
     return sprites;
 }
@@ -36,8 +41,9 @@ StringMap<AtlasSprite> ReadIndex() {
 
 const AtlasSprite* Atlas::Find(std::string_view name) {
     if (name.empty()) return nullptr;
-    static const StringMap<AtlasSprite> sprites = ReadIndex();
-    if (const auto found = sprites.find(name); found != sprites.end()) return &found->second;
+    static const std::optional<StringMap<AtlasSprite>> sprites = ReadIndex();
+    if (!sprites) return nullptr;
+    if (const auto found = sprites->find(name); found != sprites->end()) return &found->second;
     Assets::ReportMissing("sprite", name);
     return nullptr;
 }
@@ -45,6 +51,7 @@ const AtlasSprite* Atlas::Find(std::string_view name) {
 const Texture* Atlas::Picture() {
     static const std::unique_ptr<Texture> texture = [] {
         auto image = Image::Load(Assets::Path("sprites/atlas.png"));
+        if (!image) Assets::ReportDamaged("file", "sprites/atlas.png");
         return image ? std::make_unique<Texture>(std::move(*image)) : nullptr;
     }();
     return texture.get();

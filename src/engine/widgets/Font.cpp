@@ -42,6 +42,7 @@ Font::Font() : face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face->Library) || FT_New_Face(face->Library, file.c_str(), 0, &face->Outlines) ||
         FT_Stroker_New(face->Library, &face->Stroker)) {
         Log::Error("{}: missing or damaged", file.string());
+        Assets::ReportDamaged("file", "fonts/Interface.ttf");
         face.reset();
     }
 }
