@@ -51,6 +51,7 @@ TEST_F(MotionTest, AClipThatCouldNotBeHadStillFiresTheEventsOthersWaitOn) {
     std::string heard;
     Animator& animator = node.Add<Animator>().AddState("Wait").AddState("Wave", &wave).AddState("Plant", nullptr);
     animator.WhenTrigger("Wait", "Plant", "go");
+    animator.OnEvent("Dropped", [](Animator&) { throw std::runtime_error("a listener that fails"); });
     for (const char* event : {"Dropped", "Waved", "Done", "After"}) {
         animator.OnEvent(event, [&, event](Animator& self) {
             heard += event;
@@ -65,7 +66,8 @@ TEST_F(MotionTest, AClipThatCouldNotBeHadStillFiresTheEventsOthersWaitOn) {
         node.SetActive(true);
         animator.SetTrigger("go");
         RunFrames();
-        EXPECT_EQ(heard, "DroppedDone") << "the events no clip holds, in order, until the animator is put away";
+        EXPECT_EQ(heard, "DroppedDone")
+            << "the events no clip holds, in order, past a failing hook, until the animator is put away";
         EXPECT_FALSE(node.IsActive());
     }
 }

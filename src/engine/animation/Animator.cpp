@@ -209,7 +209,7 @@ void Animator::FireLooseEvents() {
     };
     // By index, and rereading `current`: a hook may add hooks, or deactivate the animator.
     for (size_t i = 0; i < eventHooks.size() && current != NONE; ++i) {
-        if (!isHeld(eventHooks[i].first)) eventHooks[i].second(*this);
+        if (!isHeld(eventHooks[i].first)) Guarded([&] { eventHooks[i].second(*this); });
     }
 }
 
@@ -225,7 +225,7 @@ void Animator::Advance(float seconds) {
         while (nextEvent < clip->Events.size() && std::min(clip->Events[nextEvent].Time, clip->Length) <= time) {
             const std::string& name = clip->Events[nextEvent++].Name;
             for (const auto& [event, hook] : eventHooks) {
-                if (event == name) hook(*this);
+                if (event == name) Guarded([&] { hook(*this); });
             }
             if (current == NONE) return;
         }

@@ -33,7 +33,8 @@ public:
     /// Only a clip that does not loop finishes.
     Animator& WhenFinished(std::string_view from, std::string_view to, float fade = DEFAULT_FADE);
     Animator& OnState(std::string_view state, Hook enter, Hook exit = {});
-    /// A clip's event fires exactly once each time playback passes it, however long the frame.
+    /// A clip's event fires exactly once each time playback passes it, however long the frame. A hook that fails is
+    /// logged, and the hooks after it still hear their events.
     Animator& OnEvent(std::string name, Hook hook);
 
     // Control. Unknown parameters are ignored.
