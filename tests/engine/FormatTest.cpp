@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
 
 namespace {
 NAMED_ENUM(eSample, None = -1, First, Tenth = 10, Next);
@@ -32,4 +33,18 @@ TEST(FormatTest, DatesCountFromYearOne) {
     EXPECT_EQ(DateTime::Parse("2024-02-29T23:59:58Z")->AddSeconds(3).ToString("yyMMdd_HHmmss"), "240301_000001");
     EXPECT_TRUE(DateTime().AddDays(-1).IsNever());
     for (const char* bad : {"", "2025-02-29", "2025-01-01 25:00", "2025-01-01x"}) EXPECT_FALSE(DateTime::Parse(bad));
+}
+
+TEST(FormatTest, NumbersHoldAtTheirEdges) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Truncate(-2.9), -2);
+    EXPECT_EQ(Truncate(1e300), INT32_MAX);
+    EXPECT_EQ(Truncate(-1e300), INT32_MIN);
+    EXPECT_EQ(Truncate<int64_t>(9.3e18), INT64_MAX);
+    EXPECT_EQ(Truncate(nan), 0);
+    EXPECT_EQ(Clamp01(static_cast<float>(nan)), 0);
+    EXPECT_EQ(Clamp(2, 3, 1), 3) << "with the bounds crossed, the lower is tried first";
+    EXPECT_EQ(Clamp(5, 3, 1), 1);
+    EXPECT_EQ(Lerp(2.0f, 4.0f, 1.5f), 4);
+    EXPECT_EQ(Lerp(2.0f, 4.0f, -1), 2);
 }

@@ -207,3 +207,20 @@ TEST_F(SceneTest, AClickWithinOneFrameShowsAsBeganThenEnded) {
     RunFrames();
     EXPECT_TRUE(Input::Touches().empty());
 }
+
+TEST_F(SceneTest, AStallOrAResumeIsOneShortStepAndRealTimeCountsThroughAPause) {
+    Node& node = Node::Create("Timer");
+    int scaled = 0, real = 0;
+    node.Add<Plain>().StartRoutine(Count(&scaled, Seconds(5)));
+    node.Get<Plain>()->StartRoutine(Count(&real, RealSeconds(5)));
+    Engine::Pause();
+    RunFrames(1, 60);
+    EXPECT_EQ(Time::Delta(), 0);
+    Engine::Resume();
+    RunFrames(1, 60);
+    EXPECT_EQ(Time::Delta(), Time::MAX_FRAME_STEP);
+    EXPECT_EQ(Time::UnscaledDelta(), Time::MAX_FRAME_STEP);
+    EXPECT_NEAR(Time::Now(), Time::MAX_FRAME_STEP, 1e-6);
+    EXPECT_EQ(scaled, 1) << "game time moved a quarter second";
+    EXPECT_EQ(real, 2) << "real time moved two minutes, and a routine resumes at most once a frame";
+}
