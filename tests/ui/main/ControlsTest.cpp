@@ -70,6 +70,7 @@ TEST_F(ScreenLayerTest, PixelsBecomeReferenceUnitsAtTheChosenResolution) {
     UIScreen::NowWidth = 0;
     Node::Create("Root").Add<UIScreen>().SetLowResolution(true);
     EXPECT_EQ(Screen::Size(), Vec2(960, 540));
+    EXPECT_EQ(Screen::WindowSize(), glm::ivec2(1600, 900)) << "a full-screen request leaves the window alone";
     EXPECT_EQ(UIScreen::RateScaleHeightReverse, 2);
 
     UIPosConverter::Initialize();
