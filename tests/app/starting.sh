@@ -26,7 +26,7 @@ expect() {
     fi
 }
 
-echo '{"VersionServerHost": ' >"$data/broken.json"
+echo '{"versionServerHost": ' >"$data/broken.json"
 echo '[1, 2]' >"$data/list.json"
 expect 0 '^Skyvine [0-9]' "$game" --version
 expect failure 'not expected: --fly' "$game" --fly
