@@ -213,8 +213,11 @@ TEST_F(WidgetTest, ADragScrollsWithoutClickingGlidesAndComesToRestInRange) {
     EXPECT_FALSE(view.IsVisible(*view.Content->Child(4).Get<Widget>()));
 }
 
-TEST_F(WidgetTest, TheWheelScrollsOnlyTheListUnderThePointer) {
+TEST_F(WidgetTest, TheWheelScrollsOnlyTheListUnderThePointerAndSaysSoLikeADrag) {
     ScrollView& view = List();
+    std::string notices;
+    view.OnDragStarted.Add([&] { notices += "started "; });
+    view.OnStoppedMoving.Add([&] { notices += "stopped"; });
     for (const float x : {600, 0}) {
         Input::Feed::Move(0, InWindow({x, 0}));
         Input::Feed::TurnWheel(-1);
@@ -225,6 +228,7 @@ TEST_F(WidgetTest, TheWheelScrollsOnlyTheListUnderThePointer) {
     RunSeconds(2);
     EXPECT_NEAR(view.Offset(), 160, 5);
     EXPECT_FALSE(view.IsMoving());
+    EXPECT_EQ(notices, "started stopped");
 }
 
 TEST_F(WidgetTest, QueriesTellWhatIsInView) {
