@@ -300,3 +300,24 @@ TEST_F(DrawingTest, TheOverlayClipsAndFadesItsModelsAndKeepsThemOutOfTheWorld) {
 }
 
 } // namespace
+
+TEST_F(DrawingTest, TheEffectsChangeTheWorldWhileOnAndLeaveTheInterfaceAlone) {
+    Figure()->AttachTo(Node::Create("Figure"));
+    Texture glyphs(1, 1);
+    const std::uint8_t full = 255;
+    glyphs.Write(0, 0, 1, 1, &full, 1);
+    overlay.SetTextures(nullptr, &glyphs);
+    overlay.AddRect(Overlay::Fill::Glyph, {{300, 0}, {320, 40}}, {{0, 0}, {1, 1}}, PURE_BLUE);
+    auto& toneMapping = camera.Owner().Add<ToneMapping>();
+    toneMapping.Exposure = 0.5f;
+    auto& depthOfField = camera.Owner().Add<DepthOfField>();
+    depthOfField.FocalDistance = 50;
+
+    for (const bool on : {true, false}) {
+        toneMapping.SetEnabled(on);
+        depthOfField.SetEnabled(on);
+        Draw();
+        EXPECT_EQ(IsNear(Seen(Vec3(0)), PURE_RED, 0.02f), !on) << on;
+        EXPECT_TRUE(IsNear(Pixel({310, 20}), PURE_BLUE)) << on;
+    }
+}
