@@ -8,6 +8,7 @@
 #include "flow/tutorial/UI_Step.h"
 #include "flow/tutorial/UI_TutorialAll.h"
 #include "flow/tutorial/ZQCinematics.h"
+#include "play/Launcher.h"
 #include "scenes/tutorial/TutorialArea.h"
 #include "world/environment/Ground.h"
 
@@ -144,6 +145,31 @@ TEST_F(TutorialTest, AStorkWithoutItsClipStillBringsTheFriend) {
     EXPECT_FALSE(IsInputBlocked());
     EXPECT_FALSE(ZQCinematics::Instance->StorkSeqRoot->IsActive());
     if (shipped) Models::Register(shipped);
+}
+
+/// The whole game, started afresh.
+class NewGameTest : public DataTest {
+protected:
+    bool Play(const std::string& script) {
+        std::istringstream text(script);
+        return LaunchScript(options, ReadScript(text, Folders::Shipped / "../play/test"));
+    }
+
+    Phone::Options options{.DataFolder = folder};
+};
+
+TEST_F(NewGameTest, TheIntroGoesOnWithoutTheModelsItPlays) {
+    Log::SetPrintedLevel(Log::Level::Error);
+    std::vector<std::shared_ptr<const Model>> shipped;
+    // Stand-ins without clips, for the game's own process to inherit.
+    for (const char* name : {"Ant", "Soil", "Seed"}) {
+        shipped.push_back(Models::Find(name));
+        Models::Register(Model::FromMesh(name, {}));
+    }
+    EXPECT_TRUE(Play("include steps/start.play\nuntil \"Tap the seed\" 20\nexpect SkipButton\nexpect errors == 0"));
+    for (const auto& model : shipped) {
+        if (model) Models::Register(model);
+    }
 }
 
 } // namespace
