@@ -207,9 +207,11 @@ void Animator::FireLooseEvents() {
                                      state.Clip->Events.end();
         });
     };
-    // By index, and rereading `current`: a hook may add hooks, or deactivate the animator.
+    // By index, on a copy of each hook, and rereading `current`: a hook may add hooks, or deactivate the animator.
     for (size_t i = 0; i < eventHooks.size() && current != NONE; ++i) {
-        if (!isHeld(eventHooks[i].first)) Guarded([&] { eventHooks[i].second(*this); });
+        if (isHeld(eventHooks[i].first)) continue;
+        const Hook hook = eventHooks[i].second;
+        Guarded([&] { hook(*this); });
     }
 }
 
