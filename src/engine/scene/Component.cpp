@@ -106,11 +106,19 @@ void Component::RunStep(Step step, bool paused) {
         for (size_t i = 0; i < list.Members.size(); ++i) list.Members[i]->stepIndex[step] = static_cast<int>(i);
     }
 
-    constexpr void (Component::*HOOKS[])() = {&Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
+    // A switch rather than a table of member pointers, which GCC 12 with the sanitizers reads as its first entry.
+    const auto runHook = [step](Component& component) {
+        switch (step) {
+            case FixedStep: return component.OnFixedStep();
+            case Frame: return component.OnFrame();
+            case LateFrame: return component.OnLateFrame();
+            case STEP_COUNT: return;
+        }
+    };
     for (size_t i = 0, count = list.Members.size(); i < count; ++i) {
         Component* component = list.Members[i];
         if (!component || Scenes::IsLeaving(*component->owner) || (paused && !component->RunsWhilePaused())) continue;
-        component->Guarded([&] { (component->*HOOKS[step])(); });
+        component->Guarded([&] { runHook(*component); });
     }
 }
 
