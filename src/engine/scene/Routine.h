@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -22,6 +23,10 @@ public:
         ReturnToCaller final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { Failure = std::current_exception(); }
+        /// Frames are kept for the next routine of about their size, so that routines begun and ended in steady play
+        /// take nothing from the heap.
+        static void* operator new(size_t size);
+        static void operator delete(void* frame, size_t size);
 
         std::coroutine_handle<> Caller;
         std::exception_ptr Failure;

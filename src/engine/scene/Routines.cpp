@@ -1,6 +1,8 @@
 #include "engine/scene/Routines.h"
 
+#include <array>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -28,6 +30,8 @@ namespace {
 
 // Never destroyed: at exit, the frames of suspended routines refer to objects that may be gone.
 auto& all = *new std::vector<std::unique_ptr<Routines::Running>>;
+/// Ended records, for the next starts to reuse.
+auto& spare = *new std::vector<std::unique_ptr<Routines::Running>>;
 Routines::Running* current = nullptr;
 int64_t lastNumber = 0;
 
@@ -36,6 +40,28 @@ Routines::Running* FindRunning(int64_t number) {
         if (running->Number == number) return running->Ended ? nullptr : running.get();
     }
     return nullptr;
+}
+
+/// Kept frames are rounded up to this many bytes, and those larger than the last class go back to the heap.
+constexpr size_t FRAME_GRAIN = 64;
+constexpr size_t FRAME_CLASSES = 64;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer must see each frame freed, or it could not tell of a use after the end.
+constexpr bool KEEPS_FRAMES = false;
+#else
+constexpr bool KEEPS_FRAMES = true;
+#endif
+
+struct KeptFrame {
+    KeptFrame* Next;
+};
+
+// Each thread keeps its own, so that none has to lock.
+constinit thread_local std::array<KeptFrame*, FRAME_CLASSES> keptFrames{};
+
+size_t FrameClass(size_t size) {
+    return (size + FRAME_GRAIN - 1) / FRAME_GRAIN;
 }
 
 bool IsDue(const Wait& wait) {
@@ -56,6 +82,23 @@ bool MayResume(const Routines::Running& running) {
 }
 
 } // namespace
+
+void* Routine::promise_type::operator new(size_t size) {
+    const size_t kind = FrameClass(size);
+    if (!KEEPS_FRAMES || kind >= FRAME_CLASSES) return ::operator new(size);
+    if (KeptFrame* kept = keptFrames[kind]) {
+        keptFrames[kind] = kept->Next;
+        return kept;
+    }
+    const size_t rounded = kind * FRAME_GRAIN;
+    return ::operator new(rounded);
+}
+
+void Routine::promise_type::operator delete(void* frame, size_t size) {
+    const size_t kind = FrameClass(size);
+    if (!KEEPS_FRAMES || kind >= FRAME_CLASSES) return ::operator delete(frame);
+    keptFrames[kind] = new (frame) KeptFrame{keptFrames[kind]};
+}
 
 std::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(Frame finished) const noexcept {
     const std::coroutine_handle<> caller = finished.promise().Caller;
@@ -84,7 +127,10 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
         return {};
     }
     const std::coroutine_handle<> frame = routine.frame;
-    Running& running = *all.emplace_back(std::make_unique<Running>(++lastNumber, &owner, std::move(routine), frame));
+    std::unique_ptr<Running> record = spare.empty() ? std::make_unique<Running>() : std::move(spare.back());
+    if (!spare.empty()) spare.pop_back();
+    *record = {++lastNumber, &owner, std::move(routine), frame};
+    Running& running = *all.emplace_back(std::move(record));
     Resume(running);
     return {running.Number};
 }
@@ -121,5 +167,14 @@ void Routines::ResumeEndOfFrame() {
 }
 
 void Routines::Sweep() {
-    std::erase_if(all, [](const auto& running) { return running->Ended; });
+    size_t kept = 0;
+    for (std::unique_ptr<Running>& running : all) {
+        if (running->Ended) {
+            Routine finished = std::move(running->Body);
+            spare.push_back(std::move(running));
+        } else {
+            std::swap(all[kept++], running);
+        }
+    }
+    all.resize(kept);
 }
