@@ -11,9 +11,10 @@ namespace {
 
 constexpr int MOST_STEPS_HOME = 300;
 
+/// A lesson counts as well, so long as the garden shows: a run may end in one, and the tap still has to pay there.
 bool IsInGarden() {
     const UI_All* screen = UI_All::Instance;
-    return screen && !IsInTutorial() && (screen->NowMode == eUIMode::Clicker || screen->NowMode == eUIMode::AutoHide);
+    return screen && (screen->NowMode == eUIMode::Clicker || screen->NowMode == eUIMode::AutoHide);
 }
 
 /// The wallet is emptied meanwhile, so that one tap shows however rich the garden is.
