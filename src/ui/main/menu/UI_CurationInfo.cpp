@@ -87,6 +87,8 @@ void UI_CurationInfo::OnClickBuy() {
 void UI_CurationInfo::BuyProduct() {
     if (!NetworkManager::InternetReachable()) return UI_Popup::Instance->ShowRequireInternet();
     if (!productInfo) return Log::Error("Offer {} has no store product.", checkCurationID);
-    APIManager::Instance->BuyProduct(productInfo->ShopItemID, productInfo->ProductID,
-                                     [](const std::string& error) { Log::Error("{}", error); });
+    // A purchase that the player has called off comes without a text, and is no error.
+    APIManager::Instance->BuyProduct(productInfo->ShopItemID, productInfo->ProductID, [](const std::string& error) {
+        if (!error.empty()) Log::Error("{}", error);
+    });
 }
