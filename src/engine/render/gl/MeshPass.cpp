@@ -25,22 +25,44 @@ bool IsBlended(const Material& material) {
     return material.RenderQueue >= Material::TRANSPARENT_QUEUE;
 }
 
-/// Whether copying its vertices into a common mesh each frame is cheaper than a call of its own.
+/// Whether copying its vertices into a common mesh each frame is cheaper than a call of its own: a call would draw
+/// it alone, or only its shadow.
 bool IsGathered(const MeshPass::Item& item) {
-    return item.Section->Loose ||
-           (item.Detail == Section::SHADOW && item.Section->Triangles[Section::SHADOW] <= MAX_GATHERED_TRIANGLES);
+    const bool small = item.Section->Triangles[item.Detail] <= MAX_GATHERED_TRIANGLES;
+    return item.Section->Loose || (small && (item.Alone || item.Detail == Section::SHADOW));
+}
+
+auto InstanceOrder(const MeshPass::Item& item) {
+    return std::tuple(item.Section, item.Detail, item.Material);
+}
+
+/// Marks the items whose section, detail and material no other item shares.
+void FindLoners(std::span<MeshPass::Item> chosen) {
+    std::ranges::sort(chosen, {}, InstanceOrder);
+    for (size_t first = 0, end; first < chosen.size(); first = end) {
+        for (end = first + 1; end < chosen.size() && InstanceOrder(chosen[first]) == InstanceOrder(chosen[end]);) ++end;
+        for (size_t i = first; i < end; ++i) chosen[i].Alone = end - first == 1;
+    }
+}
+
+/// How far the shadow is looked up towards the light, in units of the distance from the pose's origin.
+float LeewayOf(const MeshPass::Item& item) {
+    const auto& counts = item.Section->Triangles;
+    const bool castsCoarsely = item.CastsShadow && counts[Section::COARSE] < counts[item.Detail];
+    return castsCoarsely ? std::min(item.Section->Grain * LEEWAY_OF_GRAIN, MOST_LEEWAY) : 0;
 }
 
 /// Small things come before large ones, which they mostly stand in front of; what is blended comes from far to near.
 auto DrawOrder(const MeshPass::Item& item) {
     const bool gathered = IsGathered(item);
     const float rank = IsBlended(*item.Material) ? -item.Distance : gathered ? 0 : item.Section->Size;
-    return std::tuple(item.Material->RenderQueue, rank, gathered ? nullptr : item.Section, item.Material, item.Detail);
+    return std::tuple(item.Material->RenderQueue, rank, gathered ? nullptr : item.Section, item.Material,
+                      gathered ? LeewayOf(item) : 0, item.Detail);
 }
 
 bool ShareACall(const MeshPass::Item& a, const MeshPass::Item& b) {
     if (a.Material != b.Material) return false;
-    return IsGathered(a) ? IsGathered(b) : a.Section == b.Section && a.Detail == b.Detail;
+    return IsGathered(a) ? IsGathered(b) && LeewayOf(a) == LeewayOf(b) : a.Section == b.Section && a.Detail == b.Detail;
 }
 
 float LargestScale(const glm::mat3x4& rows) {
@@ -120,6 +142,7 @@ void MeshPass::UploadPoses() {
 
 void MeshPass::Draw(std::span<Item> chosen, Mode mode) {
     if (chosen.empty()) return;
+    FindLoners(chosen);
     std::ranges::sort(chosen, {}, DrawOrder);
     instances.clear();
     for (const Item& item : chosen) instances.push_back(static_cast<float>(item.FirstPose));
@@ -131,9 +154,7 @@ void MeshPass::Draw(std::span<Item> chosen, Mode mode) {
         const Item& item = chosen[first];
         for (end = first + 1; end < chosen.size() && ShareACall(item, chosen[end]);) ++end;
         if (first == 0 || item.Material != chosen[first - 1].Material) program = &UseMaterial(*item.Material, mode);
-        const auto& counts = item.Section->Triangles;
-        const bool castsCoarsely = item.CastsShadow && counts[Section::COARSE] < counts[item.Detail];
-        program->Set("grain", Vec4(castsCoarsely ? std::min(item.Section->Grain * LEEWAY_OF_GRAIN, MOST_LEEWAY) : 0));
+        program->Set("grain", Vec4(LeewayOf(item)));
         const auto batch = chosen.subspan(first, end - first);
         IsGathered(item) ? DrawGathered(batch) : DrawInstances(batch, first);
     }

@@ -27,6 +27,8 @@ public:
         ::Section::Detail Detail = ::Section::FINE;
         /// From the eye; orders what is blended.
         float Distance = 0;
+        /// Set by `Draw`: the only instance of its section there.
+        bool Alone = false;
     };
 
     enum class Mode { Plain, Shadowed, Caster };
