@@ -156,6 +156,11 @@ TEST_F(BuffsTest, ABuffKeepsItsEndThroughRestartsAndLeavesNoMultiplierBehind) {
     EXPECT_EQ(BuffManager::GetBuffTime(LIFE_SKILL), 25);
     EXPECT_EQ(BuffManager::GetBuffTime(RESTARTING_BUFF), 0);
     EXPECT_EQ(CoefficientManager::RedTap(), 30);
+
+    // A garden opened from another save has only that save's buffs.
+    std::optional<BuffManager::State> none;
+    BuffManager::Init(none);
+    EXPECT_EQ(BuffManager::GetBuffTime(LIFE_SKILL), 0);
 }
 
 TEST_F(BuffsTest, SettingTheClockBackDropsAllButEndlessBuffs) {

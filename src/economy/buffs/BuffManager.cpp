@@ -28,6 +28,7 @@ std::unique_ptr<Buff> MakeKind(Enum_BuffType type, auto... arguments) {
 } // namespace
 
 void BuffManager::Init(std::optional<State>& state) {
+    Clear();
     if (!state) return;
     // Taken out first, since the device-clock check may lead to a save, which replaces the state.
     for (const auto& [id, start] : std::exchange(state->buffInfos, {})) Restore(id, start);

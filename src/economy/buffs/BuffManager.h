@@ -20,7 +20,8 @@ public:
     /// An active time of at least this many seconds never runs out.
     static constexpr double ONE_HUNDRED_YEARS = 3'153'600'000.0;
 
-    /// Restores what has not run out, and empties the state. The skills must be restored first.
+    /// Restores what has not run out in place of any buffs still held, and empties the state. The skills must be
+    /// restored first.
     static void Init(std::optional<State>& state);
     static State GetState();
     /// Drops the buffs and their multipliers without ending them.
