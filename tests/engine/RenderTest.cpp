@@ -248,12 +248,18 @@ TEST_F(DrawingTest, MoreInstancesAddNoCallsAndThoseOutOfViewNoTriangles) {
     addAt(Vec3(0));
     Draw();
     const FrameStats one = renderer->Stats();
-    for (int i = 1; i <= 100; ++i) {
+    addAt(FORWARD);
+    Draw();
+    // A lone instance is gathered with the loose pieces; from the second on, all share one call.
+    const FrameStats two = renderer->Stats();
+    EXPECT_LE(one.DrawCalls, two.DrawCalls);
+    for (int i = 2; i <= 100; ++i) {
         addAt(FORWARD * static_cast<float>(i));
         addAt({0, 0, -20});
     }
+    addAt({0, 0, -20});
     Draw();
-    EXPECT_EQ(renderer->Stats().DrawCalls, one.DrawCalls);
+    EXPECT_EQ(renderer->Stats().DrawCalls, two.DrawCalls);
     EXPECT_EQ(renderer->Stats().Triangles, one.Triangles + 100 * 36);
 }
 
