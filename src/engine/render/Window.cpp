@@ -1,6 +1,8 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -24,6 +26,20 @@ bool IsSet(const char* variable) {
 const char* DisplayDrivers() {
     if (IsSet("WAYLAND_DISPLAY")) return "";
     return IsSet("DISPLAY") ? "x11" : nullptr;
+}
+
+/// Marks every library loaded so far, the GL driver's among them, to stay until the process ends. The leak checker
+/// looks only then, and what a driver unloaded before still held would show as a leak of no known module.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name[0] == '\0') return 0;
+            if (void* handle = dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 } // namespace
@@ -72,6 +88,7 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     }
     if (!options.Offscreen) SDL_SetWindowMinimumSize(result->window, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
     result->SetVerticalSync(false);
+    KeepLibrariesLoaded();
     return result;
 }
 
