@@ -44,6 +44,13 @@ void KeepLibrariesLoaded() {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+/// Read by the leak checker. SDL's session bus connection keeps a buffer that it never frees.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 std::unique_ptr<Window> Window::Open(const Options& options) {
     if (options.Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // The environment's SDL_VIDEODRIVER, or the offscreen one, is a choice; otherwise only a real display will do.
