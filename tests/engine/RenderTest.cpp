@@ -283,6 +283,31 @@ TEST_F(DrawingTest, TheSunCastsAShadowAwayFromItselfUnlessToldNotTo) {
     EXPECT_TRUE(IsNear(Seen(behind), Seen(before), 0.02f));
 }
 
+TEST_F(DrawingTest, AShadowIsCastFinelyByAModelInViewAndCoarselyByOneOutOfIt) {
+    Node::Create("Sun").Add<Light>().Owner().SetRotation(Euler(40, 90, 0));
+    Node& ground = Model::FromMesh("Floor", Mesh::Cube())->AttachTo(Node::Create("Floor")).Owner();
+    ground.SetLocalScale({20, 1, 20});
+    ground.SetPosition(-UP);
+    camera.Owner().SetPosition({0, 8, 0});
+    camera.Owner().LookAt(Vec3(0));
+    Draw();
+    const int bare = renderer->Stats().Triangles;
+
+    Mesh coarse = Mesh::Cube();
+    coarse.Indices.resize(coarse.Indices.size() / 2);
+    std::vector<Model::Piece> pieces(1);
+    pieces[0].Surfaces.push_back({Materials::Find(Materials::STANDARD), Mesh::Cube(), coarse});
+    Node& box = Node::Create("Box");
+    std::make_shared<Model>("Box", std::move(pieces))->AttachTo(box);
+    const int fine = Mesh::Cube().TriangleCount();
+    Draw();
+    EXPECT_EQ(renderer->Stats().Triangles, bare + 2 * fine);
+    // Beside the view, and still over the floor that its shadow falls on.
+    box.SetPosition({9.5f, 0, 9.5f});
+    Draw();
+    EXPECT_EQ(renderer->Stats().Triangles, bare + coarse.TriangleCount());
+}
+
 TEST_F(DrawingTest, TheOverlayClipsAndFadesItsModelsAndKeepsThemOutOfTheWorld) {
     Node& root = Node::Create("Interface");
     root.Add<OverlayRoot>();

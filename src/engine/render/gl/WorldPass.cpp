@@ -105,12 +105,13 @@ View ViewOf(const Camera& camera, const SkyColors& colors) {
     return view;
 }
 
-/// A light model whose coarse outline would show in its shadow casts that with its fine mesh.
-Section::Detail CasterDetail(const MeshPass::Item& item, float texel) {
+/// A light model in view whose coarse outline would show in its shadow casts that with its fine mesh. Of one out of
+/// view, only the end of its shadow can reach into the picture, where a coarser edge does not show.
+Section::Detail CasterDetail(const MeshPass::Item& item, float texel, bool inView) {
     const auto& counts = item.Section->Triangles;
     const bool allCast = counts[Section::SHADOW] == counts[Section::COARSE];
     const bool fine =
-        allCast && item.Grain > FINE_SHADOW_TEXELS * texel && counts[Section::FINE] <= FINE_SHADOW_TRIANGLES;
+        inView && allCast && item.Grain > FINE_SHADOW_TEXELS * texel && counts[Section::FINE] <= FINE_SHADOW_TRIANGLES;
     return fine ? Section::FINE : Section::SHADOW;
 }
 
@@ -194,9 +195,11 @@ bool WorldPass::DrawShadows(View& view, const Camera& camera) {
     view.ShadowLift = texel * SHADOW_LIFT_TEXELS;
 
     const Frustum frustum(fromLight.WorldToClip);
+    const Frustum seen(view.WorldToClip);
     chosen.clear();
     for (const MeshPass::Item& item : meshes.Items()) {
-        if (item.CastsShadow && frustum.Touches(item.Box)) chosen.emplace_back(item).Detail = CasterDetail(item, texel);
+        if (item.CastsShadow && frustum.Touches(item.Box))
+            chosen.emplace_back(item).Detail = CasterDetail(item, texel, seen.Touches(item.Box));
     }
     Gl::BindTexture(SHADOW_UNIT, 0);
     shadowMap.Bind(glm::ivec2(SHADOW_MAP_SIZE));
