@@ -1,13 +1,21 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 /// The live components of one kind, for the system that steps them. Members may join and leave while it is being run.
 template <class T>
 class LiveList {
 public:
-    void Add(T& member) { members.push_back(&member); }
+    /// Room enough that members joining in a frame of the full garden do not grow it.
+    LiveList() { members.reserve(1024); }
+
+    /// Outside a run it first closes the gaps, which would otherwise pile up while nothing runs it.
+    void Add(T& member) {
+        if (depth == 0 && std::exchange(hasGaps, false)) std::erase(members, nullptr);
+        members.push_back(&member);
+    }
 
     void Remove(T& member) {
         std::ranges::replace(members, &member, nullptr);
