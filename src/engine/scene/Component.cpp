@@ -12,12 +12,19 @@ namespace {
 /// The components that get one kind of step, in the order they joined. One that leaves makes a gap, so that leaving
 /// is safe while the list is being run.
 struct StepList {
+    /// Room for the components of the full garden, so that one that wakes in a frame does not grow the list.
+    StepList() { Members.reserve(4096); }
+
     std::vector<Component*> Members;
     bool HasGaps = false;
 };
 
 std::array<StepList, 3> stepLists;
-std::vector<Handle<Component>> pendingStarts;
+std::vector<Handle<Component>> pendingStarts = [] {
+    std::vector<Handle<Component>> list;
+    list.reserve(256);
+    return list;
+}();
 
 } // namespace
 

@@ -28,10 +28,26 @@ struct Routines::Running {
 
 namespace {
 
+/// Records made at load, so that a frame of the full garden starts routines without growing the pool.
+constexpr size_t WARM_RECORDS = 512;
+
+std::vector<std::unique_ptr<Routines::Running>>& WarmPool() {
+    auto& pool = *new std::vector<std::unique_ptr<Routines::Running>>;
+    pool.reserve(WARM_RECORDS);
+    while (pool.size() < WARM_RECORDS) pool.push_back(std::make_unique<Routines::Running>());
+    return pool;
+}
+
+std::vector<std::unique_ptr<Routines::Running>>& Reserved() {
+    auto& list = *new std::vector<std::unique_ptr<Routines::Running>>;
+    list.reserve(WARM_RECORDS);
+    return list;
+}
+
 // Never destroyed: at exit, the frames of suspended routines refer to objects that may be gone.
-auto& all = *new std::vector<std::unique_ptr<Routines::Running>>;
+auto& all = Reserved();
 /// Ended records, for the next starts to reuse.
-auto& spare = *new std::vector<std::unique_ptr<Routines::Running>>;
+auto& spare = WarmPool();
 Routines::Running* current = nullptr;
 int64_t lastNumber = 0;
 
