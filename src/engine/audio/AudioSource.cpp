@@ -102,6 +102,10 @@ void AudioSource::SetVolume(float value) {
     if (HoldsChannel()) Mix_Volume(channel, MixerVolume(volume));
 }
 
+void AudioSource::OnEnable() {
+    if (!Clip.empty()) Load(Clip);
+}
+
 void AudioSource::Play() {
     if (!IsLive() || Clip.empty()) return;
     Stop();

@@ -34,6 +34,8 @@ public:
     /// Without a device, a sound that does not loop is over at once.
     bool IsPlaying() const;
 
+    /// Reads its clip already, so that the first play does not read a file in the middle of a frame.
+    void OnEnable() override;
     void OnDisable() override { Stop(); }
 
 private:
