@@ -149,7 +149,12 @@ void NTPThread::CollectExchange() {
     const std::vector<std::string> failures = std::exchange(worker->ThreadLogQueue, {});
     guard.unlock();
 
-    if (isNews) Log::Info("Update NTP Time {} : {}", calcServerTime.ToString(), calcRealTime);
+    // Field by field, as a whole text of the time would be a string on the heap.
+    const DateTime& time = calcServerTime;
+    if (isNews) {
+        Log::Info("Update NTP Time {:04}-{:02}-{:02} {:02}:{:02}:{:02} : {}", time.Year(), time.Month(), time.Day(),
+                  time.Hour(), time.Minute(), time.Second(), calcRealTime);
+    }
     for (const std::string& failure : failures) Log::Error("{}", failure);
     exchangeUnderWay = false;
     wakeAt = Time::Real() + (calcRealTime != 0 ? FromFirstUpdateSleepMS : UntilFirstUpdateSleepMS) / 1000.0;
