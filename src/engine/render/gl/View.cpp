@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
 #include <vector>
 
 #include "engine/render/Sky.h"
@@ -49,6 +50,13 @@ uint32_t NoiseAt(Vec2 uv) {
     return glm::packUnorm4x8({clouds, Hills(uv, 14, 3), Hills(uv, 11, 4), Cells(uv, 12)});
 }
 
+std::vector<uint32_t> MakeNoise() {
+    std::vector<uint32_t> pixels(NOISE_SIZE * NOISE_SIZE);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = NoiseAt(Vec2(i % NOISE_SIZE, i / NOISE_SIZE) / Vec2(NOISE_SIZE));
+    return pixels;
+}
+
 } // namespace
 
 void View::SetSky(const SkyColors& sky, Vec3 sun) {
@@ -64,17 +72,19 @@ void View::SetSky(const SkyColors& sky, Vec3 sun) {
 }
 
 SharedInputs::SharedInputs()
-    : noise(Gl::MakeTexture(NOISE_UNIT, GL_RGBA8, glm::ivec2(NOISE_SIZE), GL_LINEAR, NOISE_LEVELS)) {
-    std::vector<uint32_t> pixels(NOISE_SIZE * NOISE_SIZE);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = NoiseAt(Vec2(i % NOISE_SIZE, i / NOISE_SIZE) / Vec2(NOISE_SIZE));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, NOISE_SIZE, NOISE_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    : noise(Gl::MakeTexture(NOISE_UNIT, GL_RGBA8, glm::ivec2(NOISE_SIZE), GL_LINEAR, NOISE_LEVELS)),
+      noisePixels(std::async(std::launch::async, MakeNoise)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 void SharedInputs::Use(const View& view) {
+    if (noisePixels.valid()) {
+        const std::vector<uint32_t> pixels = noisePixels.get();
+        Gl::BindTexture(NOISE_UNIT, noise);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, NOISE_SIZE, NOISE_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
 }

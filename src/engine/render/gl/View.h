@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/Gl.h"
@@ -73,4 +75,6 @@ public:
 private:
     GlObject buffer{GlObject::Kind::Buffer};
     GlObject noise;
+    /// Worked out beside the first frames, which show no world, and uploaded by the first `Use`.
+    std::future<std::vector<uint32_t>> noisePixels;
 };
