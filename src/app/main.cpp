@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/widgets/Atlas.h"
 
 int main(int argc, char** argv) try {
     Application::Options options{.DataFolder = Settings::DefaultDataFolder()};
@@ -26,6 +27,8 @@ int main(int argc, char** argv) try {
     if (!options.Development) Log::SetPrintedLevel(Log::Level::Warning);
     Random::Seed(std::random_device()());
 
+    // Decoding the sprites takes about as long as opening the window, which the first frame waits for as well.
+    Atlas::StartReading();
     Display display({.Title = "Skyvine"});
     {
         const Application application(options);

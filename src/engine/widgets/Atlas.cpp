@@ -1,6 +1,7 @@
 #include "engine/widgets/Atlas.h"
 
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -37,6 +38,13 @@ std::optional<StringMap<AtlasSprite>> ReadIndex() {
     return sprites;
 }
 
+std::unique_ptr<Texture> ReadPicture() {
+    auto image = Image::Load(Assets::Path("sprites/atlas.png"));
+    return image ? std::make_unique<Texture>(std::move(*image)) : nullptr;
+}
+
+std::future<std::unique_ptr<Texture>> reading;
+
 } // namespace
 
 const AtlasSprite* Atlas::Find(std::string_view name) {
@@ -48,11 +56,16 @@ const AtlasSprite* Atlas::Find(std::string_view name) {
     return nullptr;
 }
 
+void Atlas::StartReading() {
+    if (!reading.valid()) reading = std::async(std::launch::async, ReadPicture);
+}
+
 const Texture* Atlas::Picture() {
     static const std::unique_ptr<Texture> texture = [] {
-        auto image = Image::Load(Assets::Path("sprites/atlas.png"));
-        if (!image) Assets::ReportDamaged("file", "sprites/atlas.png");
-        return image ? std::make_unique<Texture>(std::move(*image)) : nullptr;
+        StartReading();
+        std::unique_ptr<Texture> picture = reading.get();
+        if (!picture) Assets::ReportDamaged("file", "sprites/atlas.png");
+        return picture;
     }();
     return texture.get();
 }

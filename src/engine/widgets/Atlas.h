@@ -18,6 +18,9 @@ class Atlas {
 public:
     /// Null for the empty name; an unknown one is also reported to `Assets`.
     static const AtlasSprite* Find(std::string_view name);
+    /// Begins to decode the picture on another thread, for a later `Picture` to wait less. Call it once at most, after
+    /// the assets' folder is known and before the first `Picture`.
+    static void StartReading();
     /// Null when the picture is missing or damaged.
     static const Texture* Picture();
 };

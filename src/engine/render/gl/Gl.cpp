@@ -223,7 +223,9 @@ void GpuTexture::Bind(const Texture& texture, TextureUnit unit) {
     const auto first = texture.pixels.begin() + firstRow * pitch;
     std::vector<std::uint8_t> changed(first, first + rows * pitch);
     for (size_t i = 0; colored && i < changed.size(); i += 4) {
-        for (size_t channel = i; channel < i + 3; ++channel) changed[channel] = changed[channel] * changed[i + 3] / 255;
+        const unsigned alpha = changed[i + 3];
+        if (alpha == 255) continue;
+        for (size_t channel = i; channel < i + 3; ++channel) changed[channel] = changed[channel] * alpha / 255;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rows, colored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
