@@ -9,6 +9,7 @@
 #include "economy/buffs/BuffManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Atlas.h"
 #include "flow/game/ZQGameManager.h"
 #include "speed/Gardens.h"
 #include "speed/Heap.h"
@@ -95,6 +96,17 @@ void DrawnFrame(State& state, Garden garden) {
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
 
+/// From a save's splash screen to its first frame drawn: the window and GL opened, the shaders and the sprites ready.
+/// Only a process's first drawn frame pays for all that, so this comes first and runs once.
+void FirstFrame(State& state) {
+    for (auto _ : state) {
+        // As the game does, before its window opens.
+        Atlas::StartReading();
+        Visit visit(Garden::Early);
+        state.counters["first_frame_ms"] = Milliseconds([&] { visit.GetPhone().RunFrame(true); });
+    }
+}
+
 /// As in a real run, only the first of these has to read the models' files.
 void LoadMainScene(State& state) {
     Visit visit(Garden::Full);
@@ -134,6 +146,7 @@ void MemoryOverSixHours(State& state) {
     }
 }
 
+BENCHMARK(FirstFrame)->Iterations(1)->UseRealTime();
 BENCHMARK(LoadMainScene)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, early, Garden::Early)->Iterations(2 * FRAMES_PER_MINUTE);
 BENCHMARK_CAPTURE(Frame, full, Garden::Full)->Iterations(2 * FRAMES_PER_MINUTE);
