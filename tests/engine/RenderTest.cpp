@@ -330,6 +330,26 @@ TEST_F(DrawingTest, TheOverlayClipsAndFadesItsModelsAndKeepsThemOutOfTheWorld) {
     EXPECT_TRUE(IsNear(Pixel({310, 2}), Vec3(0)));
 }
 
+TEST_F(DrawingTest, ASpriteDrawnAtAQuarterOfItsSizeShowsTheMeanOfItsPixels) {
+    // Opaque red in the first and last of every four columns. Its full size alone, sampled there, shows only the
+    // clear columns in between.
+    constexpr int SIDE = 16;
+    Image image{SIDE, SIDE, std::vector<std::uint8_t>(SIDE * SIDE * 4)};
+    for (int pixel = 0; pixel < SIDE * SIDE; ++pixel) {
+        if (pixel % 4 != 0 && pixel % 4 != 3) continue;
+        image.Pixels[pixel * 4] = 255;
+        image.Pixels[pixel * 4 + 3] = 255;
+    }
+    const Texture sprites(std::move(image));
+    Texture glyphs(1, 1);
+    overlay.SetTextures(&sprites, &glyphs);
+    overlay.AddRect(Overlay::Fill::Sprite, {{100, 100}, {104, 104}}, {{0, 0}, {1, 1}}, Vec4(1));
+    Draw();
+    for (const glm::ivec2 at : {glm::ivec2(100, 100), glm::ivec2(101, 102), glm::ivec2(103, 103)}) {
+        EXPECT_TRUE(IsNear(Pixel(at), {0.5f, 0, 0}, 0.02f)) << at.x << ", " << at.y;
+    }
+}
+
 } // namespace
 
 TEST_F(DrawingTest, TheEffectsChangeTheWorldWhileOnAndLeaveTheInterfaceAlone) {

@@ -62,6 +62,35 @@ GlObject AttachTexture(GLenum attachment, GLenum format, glm::ivec2 size, GLenum
     return texture;
 }
 
+/// Each pixel the rounded mean of the four it covers; the sides must be even.
+std::vector<std::uint8_t> HalveColors(const std::vector<std::uint8_t>& pixels, glm::ivec2 size) {
+    const glm::ivec2 half = size / 2;
+    const size_t pitch = size.x * 4;
+    std::vector<std::uint8_t> halved(static_cast<size_t>(half.x) * half.y * 4);
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* top = &pixels[y * 2 * pitch];
+        std::uint8_t* out = &halved[y * half.x * 4];
+        for (int x = 0; x < half.x * 4; ++x) {
+            const int left = x / 4 * 8 + x % 4;
+            out[x] = (top[left] + top[left + 4] + top[left + pitch] + top[left + pitch + 4] + 2) / 4;
+        }
+    }
+    return halved;
+}
+
+/// The lower levels of a whole colour texture. Halving on the CPU is much quicker than a software driver's own.
+void UploadLevels(std::vector<std::uint8_t> pixels, glm::ivec2 size) {
+    for (int level = 1; level < PICTURE_LEVELS; ++level) {
+        if (size.x % 2 != 0 || size.y % 2 != 0) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            return;
+        }
+        pixels = HalveColors(pixels, size);
+        size /= 2;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+}
+
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
@@ -205,10 +234,10 @@ void GpuMesh::Bind() const {
 
 void GpuTexture::Bind(const Texture& texture, TextureUnit unit) {
     const bool colored = texture.channels == 4;
+    const bool mipmapped = colored && std::min(texture.width, texture.height) >= 1 << PICTURE_LEVELS;
     auto* gpu = static_cast<GpuTexture*>(texture.gpu.get());
     if (!gpu || gpu->object == 0) {
         texture.gpu.reset(gpu = new GpuTexture);
-        const bool mipmapped = colored && std::min(texture.width, texture.height) >= 1 << PICTURE_LEVELS;
         gpu->object = Gl::MakeTexture(unit, colored ? GL_RGBA8 : GL_R8, {texture.width, texture.height}, GL_LINEAR,
                                       mipmapped ? PICTURE_LEVELS : 1);
         texture.firstChangedRow = 0;
@@ -230,7 +259,12 @@ void GpuTexture::Bind(const Texture& texture, TextureUnit unit) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rows, colored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     changed.data());
-    if (colored) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!mipmapped) return;
+    if (rows == texture.height) {
+        UploadLevels(std::move(changed), {texture.width, texture.height});
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 void Gl::SetState(Depth depth, bool blend, bool cullBacks) {
