@@ -116,7 +116,9 @@ vec3 surface() {
 #ifdef WATER
     float sun = 0.45 + 0.55 * sunAt(0.0, 0.0);
 #else
-    float sun = 0.25 * (sunAt(-0.45, -1.1) + sunAt(1.1, -0.45) + sunAt(0.45, 1.1) + sunAt(-1.1, 0.45));
+    // Each lookup already blends a square of four texels, so two apart along a diagonal soften the edge about as much
+    // as four would, at half the cost to a software rasteriser.
+    float sun = 0.5 * (sunAt(-0.55, -0.8) + sunAt(0.55, 0.8));
 #endif
     vec2 fromCenter = abs(shadowPoint.xy - 0.5);
     float beyond = clamp(max(fromCenter.x, fromCenter.y) * 20.0 - 9.0, 0.0, 1.0);
