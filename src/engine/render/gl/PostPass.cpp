@@ -65,7 +65,8 @@ void main() {
     float luminance = dot(color, vec3(0.3, 0.55, 0.15));
     color = mix(vec3(luminance), color, 1.08) * mix(vec3(0.97, 0.98, 1.08), vec3(1.05, 0.99, 0.93), luminance);
     vec2 fromCenter = uv - 0.5;
-    result = vec4(color * (1.0 - 0.9 * pow(dot(fromCenter, fromCenter), 2.0)), 1.0);
+    float squared = dot(fromCenter, fromCenter);
+    result = vec4(color * (1.0 - 0.9 * squared * squared), 1.0);
 }
 )";
 
