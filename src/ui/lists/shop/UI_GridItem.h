@@ -19,10 +19,10 @@ public:
     virtual void OnReserveRefresh();
     virtual void OnRefresh() { ReserveRefresh = false; }
     virtual void OnClickButton() {}
-    /// The base shows no kind of row; a derived cell hides this with its own.
+    /// The base shows no kind of row, so binding one to it is a caller's fault; a derived cell hides this with its own.
     template <class Row>
     void SetStaticInfo(const Row*) {
-        throw std::logic_error("UI_GridItem::SetStaticInfo is not implemented");
+        throw std::logic_error("UI_GridItem::SetStaticInfo: the base cell takes no row");
     }
 
     Handle<MeshRenderer> Plate;
