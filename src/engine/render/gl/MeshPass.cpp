@@ -20,6 +20,9 @@ constexpr float LEEWAY_OF_GRAIN = 0.6f;
 constexpr float MOST_LEEWAY = 0.4f;
 constexpr int MAX_GATHERED_TRIANGLES = 300;
 constexpr GLuint FIRST_POSE_ATTRIBUTE = 4;
+/// A software rasteriser starts on what it has been sent only when told to; handing it work in parts of about this
+/// many triangles lets it fill the first part while the rest is still being set up.
+constexpr int TRIANGLES_PER_HANDOVER = 5000;
 
 bool IsBlended(const Material& material) {
     return material.RenderQueue >= Material::TRANSPARENT_QUEUE;
@@ -150,6 +153,7 @@ void MeshPass::Draw(std::span<Item> chosen, Mode mode) {
     glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(float), instances.data(), GL_STREAM_DRAW);
 
     const Program* program = nullptr;
+    int unsent = 0;
     for (size_t first = 0, end; first < chosen.size(); first = end) {
         const Item& item = chosen[first];
         for (end = first + 1; end < chosen.size() && ShareACall(item, chosen[end]);) ++end;
@@ -157,6 +161,11 @@ void MeshPass::Draw(std::span<Item> chosen, Mode mode) {
         program->Set("grain", Vec4(LeewayOf(item)));
         const auto batch = chosen.subspan(first, end - first);
         IsGathered(item) ? DrawGathered(batch) : DrawInstances(batch, first);
+        for (const Item& drawn : batch) unsent += drawn.Section->Triangles[drawn.Detail];
+        if (unsent >= TRIANGLES_PER_HANDOVER) {
+            glFlush();
+            unsent = 0;
+        }
     }
 }
 
