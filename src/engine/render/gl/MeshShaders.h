@@ -108,17 +108,11 @@ in vec3 shaded;
 in vec3 shadowPoint;
 uniform sampler2DShadow shadowMap;
 
-float sunAt(float x, float y) {
-    return texture(shadowMap, vec3(shadowPoint.xy + vec2(x, y) * shadowTexel, min(shadowPoint.z, 0.9999)));
-}
-
 vec3 surface() {
+    // One lookup blends a square of four texels, which is soft enough at the size the view is drawn.
+    float sun = texture(shadowMap, vec3(shadowPoint.xy, min(shadowPoint.z, 0.9999)));
 #ifdef WATER
-    float sun = 0.45 + 0.55 * sunAt(0.0, 0.0);
-#else
-    // Each lookup already blends a square of four texels, so two apart along a diagonal soften the edge about as much
-    // as four would, at half the cost to a software rasteriser.
-    float sun = 0.5 * (sunAt(-0.55, -0.8) + sunAt(0.55, 0.8));
+    sun = 0.45 + 0.55 * sun;
 #endif
     vec2 fromCenter = abs(shadowPoint.xy - 0.5);
     float beyond = clamp(max(fromCenter.x, fromCenter.y) * 20.0 - 9.0, 0.0, 1.0);

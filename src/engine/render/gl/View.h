@@ -23,7 +23,7 @@ struct View {
     /// How far a shadowed point is lifted off its surface, against the shadow it would cast on itself.
     float ShadowLift = 0;
     Vec3 Light{0};
-    float ShadowTexel = 0;
+    float Unused = 0;
     Vec3 SkyLight{0};
     float HazeStart = 1;
     Vec3 GroundLight{0};
@@ -47,7 +47,7 @@ layout(std140) uniform View {
     mat4 worldToShadow;
     vec3 eye;         float time;
     vec3 toLight;     float shadowLift;
-    vec3 light;       float shadowTexel;
+    vec3 light;       float unused;
     vec3 skyLight;    float hazeStart;
     vec3 groundLight; float hazeDensity;
     vec3 horizon;     float wind;

@@ -191,7 +191,6 @@ bool WorldPass::DrawShadows(View& view, const Camera& camera) {
                                             casters.Min.z - 1, casters.Max.z + 1) *
                             toLightSpace;
     view.WorldToShadow = Compose(Vec3(0.5f), NO_ROTATION, Vec3(0.5f)) * fromLight.WorldToClip;
-    view.ShadowTexel = 1.0f / SHADOW_MAP_SIZE;
     view.ShadowLift = texel * SHADOW_LIFT_TEXELS;
 
     const Frustum frustum(fromLight.WorldToClip);
