@@ -122,6 +122,8 @@ public:
     static void SetState(Depth depth, bool blend, bool cullBacks = false);
     static void BindWindow(glm::ivec2 size);
     static void Clear(Color color);
+    /// Clears only the depths, where whatever is drawn next covers every pixel.
+    static void ClearDepth();
     static void BindTexture(TextureUnit unit, unsigned texture);
     /// A new texture, bound to `unit`, with a filter such as GL_LINEAR and clamped edges.
     static GlObject MakeTexture(TextureUnit unit, unsigned format, glm::ivec2 size, unsigned filter, int levels = 1);

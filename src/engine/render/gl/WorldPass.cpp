@@ -140,7 +140,8 @@ const Target& WorldPass::Draw(const Camera& camera) {
 
     // Some drivers lose samples in the last column of an odd width.
     picture.Bind({(Screen::Width() + 1) / 2 * 2, Screen::Height()});
-    Gl::Clear(Color(colors.Horizon, 1));
+    // The sky fills every pixel that nothing else covers, so with one the colours need no clearing.
+    list.Sky ? Gl::ClearDepth() : Gl::Clear(Color(colors.Horizon, 1));
     inputs.Use(view);
     shadowMap.BindDepth(SHADOW_UNIT);
     meshes.Draw({chosen.begin(), blended}, mode);
