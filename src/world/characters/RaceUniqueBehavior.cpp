@@ -20,10 +20,11 @@ constexpr size_t FEWEST_POINTS = 3;
 constexpr float AT_POINT = 0.2f;
 constexpr float AT_START_LINE = 0.1f;
 
+/// Only ever given a literal, so the toast keeps a view of the key: a captured string would not fit inside the toast's
+/// function, which would then take memory from the heap in the middle of quiet play.
 void Announce(std::string_view key) {
     if (UI_Popup::Instance)
-        UI_Popup::Instance->ShowToast([key = std::string(key)] { return LocalLanguageManager::GetLocalString(key); },
-                                      true);
+        UI_Popup::Instance->ShowToast([key] { return LocalLanguageManager::GetLocalString(key); }, true);
 }
 
 } // namespace
