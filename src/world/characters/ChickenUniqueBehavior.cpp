@@ -73,6 +73,11 @@ void ChickenAITriger::OnStart() {
     UniqueBehaviorMethodName = PLAY_UNIQUE_BEHAVIOR;
     NextCheckTime = DrawNextCheckTime();
     IsPrevDayTime = EnvironmentManager::Instance->IsDayTime();
+    if (const PatrolPointManager* patrols = PatrolPointManager::Instance) {
+        walk.reserve(patrols->ChickenPatrolPoints.size());
+        // Back to the first point at the end.
+        route.reserve(patrols->ChickenPatrolPoints.size() + 1);
+    }
 }
 
 void ChickenAITriger::OnFrame() {
@@ -106,13 +111,13 @@ Routine ChickenAITriger::PlayUniqueBehavior() {
 }
 
 Routine ChickenAITriger::RunAround() {
-    const PatrolPointManager::Points points = PatrolPointManager::Instance->ChickenPatrolPoints;
-    std::vector<int> route = PatrolPointManager::IndexesFromNearest(points, Position());
+    walk = PatrolPointManager::Instance->ChickenPatrolPoints;
+    PatrolPointManager::IndexesFromNearest(walk, Position(), route);
     if (!route.empty()) route.push_back(route.front());
 
     rootCharacter->PlayVoice();
     for (int index : route) {
-        rootCharacter->MoveTo_All(points[index]->Position());
+        rootCharacter->MoveTo_All(walk[index]->Position());
         ChickenUniqueBehavior::BroadcastAction();
         co_await LeadUntilArrival();
     }

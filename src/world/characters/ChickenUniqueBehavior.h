@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "world/characters/AITriger.h"
+#include "world/characters/PatrolPointManager.h"
 
 /// The one running scene of the chickens: a lap of the garden by day, sleep at the nest by night. It outlives the
 /// main scene until `Clear`.
@@ -47,6 +48,10 @@ private:
     Routine RunAround();
     Routine SleepTight();
     Routine LeadUntilArrival();
+
+    /// The points of the lap being led, and their order; copied at its start into memory kept from one lap to the next.
+    PatrolPointManager::Points walk;
+    std::vector<int> route;
 };
 
 /// A chick, which hurries after the leading hen.

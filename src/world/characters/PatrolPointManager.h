@@ -11,8 +11,9 @@ public:
 
     static inline Handle<PatrolPointManager> Instance;
 
-    /// Every index once, in order, starting at the point nearest to `position`; the lowest index wins a tie.
-    static std::vector<int> IndexesFromNearest(const Points& points, Vec3 position);
+    /// Every index once, in order, starting at the point nearest to `position`; the lowest index wins a tie. `indexes`
+    /// receives them, and keeps its memory from one call to the next.
+    static void IndexesFromNearest(const Points& points, Vec3 position, std::vector<int>& indexes);
 
     Points GreenPatrolPoints;
     Points IceBergPatrolPoints;

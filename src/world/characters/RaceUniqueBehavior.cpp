@@ -1,5 +1,7 @@
 #include "world/characters/RaceUniqueBehavior.h"
 
+#include <algorithm>
+
 #include "data/text/LocalLanguageManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -79,6 +81,8 @@ Routine RaceAITriger::PlayUniqueBehavior() {
 void RaceAIListener::OnStart() {
     AIListener::OnStart();
     if (rootCharacter) RaceUniqueBehavior::AttachListener(*this);
+    if (const PatrolPointManager* patrols = PatrolPointManager::Instance)
+        course.reserve(std::max(patrols->Tree02PatrolPoints.size(), patrols->RacePatrolPoints.size()));
 }
 
 void RaceAIListener::Detach() {
@@ -107,7 +111,7 @@ void RaceAIListener::UpdateBehaviour() {
 }
 
 int RaceAIListener::GetNearIndex(const PatrolPointManager::Points& points, std::vector<int>& indexes) const {
-    indexes = PatrolPointManager::IndexesFromNearest(points, Owner().Position());
+    PatrolPointManager::IndexesFromNearest(points, Owner().Position(), indexes);
     return indexes.empty() ? -1 : indexes.front();
 }
 
@@ -126,18 +130,18 @@ Routine RaceAIListener::RunLeg(Vec3 point) {
 
 Routine RaceAIListener::RunTreeAround() {
     if (!RaceUniqueBehavior::RootPlant) co_return;
-    const PatrolPointManager::Points points = RaceUniqueBehavior::RootPlant->PatrolPoints;
-    if (points.size() < FEWEST_POINTS) co_return;
-    for (size_t leg = 1;; ++leg) co_await RunLeg(points[leg % points.size()]->Position());
+    course = RaceUniqueBehavior::RootPlant->PatrolPoints;
+    if (course.size() < FEWEST_POINTS) co_return;
+    for (size_t leg = 1;; ++leg) co_await RunLeg(course[leg % course.size()]->Position());
 }
 
 Routine RaceAIListener::RunCatArtifact() {
-    const PatrolPointManager::Points points = PatrolPointManager::Instance->RacePatrolPoints;
-    if (points.size() < FEWEST_POINTS) co_return;
+    course = PatrolPointManager::Instance->RacePatrolPoints;
+    if (course.size() < FEWEST_POINTS) co_return;
     const DateTime deadline = Time::LocalNow().AddSeconds(RaceUniqueBehavior::RACE_TIME);
-    const int turn = static_cast<int>(points.size()) - 1;
+    const int turn = static_cast<int>(course.size()) - 1;
     for (int leg = 1; leg <= 2 * turn && Time::LocalNow() <= deadline; ++leg) {
-        co_await RunLeg(points[turn - std::abs(turn - leg)]->Position());
+        co_await RunLeg(course[turn - std::abs(turn - leg)]->Position());
     }
 }
 

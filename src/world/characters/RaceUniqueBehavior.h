@@ -52,6 +52,9 @@ private:
     Routine RunLeg(Vec3 point);
     Routine RunTreeAround();
     Routine RunCatArtifact();
+
+    /// The points of the race being run, copied at its start into memory that is kept from one race to the next.
+    PatrolPointManager::Points course;
 };
 
 /// The one running race, and all the runners. It outlives the main scene until `Clear`.
