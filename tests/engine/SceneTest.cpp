@@ -156,6 +156,17 @@ TEST_F(SceneTest, RoutinesRunAtOnceNestAndStopWithTheirNode) {
     EXPECT_FALSE(real);
 }
 
+TEST_F(SceneTest, ReservedRoutinesNeverRunAndTheirFramesServeTheNextOnesIntact) {
+    int reserved = 0;
+    Routine::Reserve(2, [&] { return std::array{Count(&reserved, NextFrame()), Count(&reserved, Seconds(1))}; });
+    Plain& owner = Node::Create("owner").Add<Plain>();
+    std::array<int, 4> steps{};
+    for (size_t i = 0; i < steps.size(); ++i) owner.StartRoutine(Count(&steps[i], i % 2 ? Seconds(1) : NextFrame()));
+    RunSeconds(1);
+    EXPECT_EQ(reserved, 0);
+    EXPECT_EQ(steps, (std::array{61, 2, 61, 2}));
+}
+
 TEST_F(SceneTest, ARoutineThatDestroysItsOwnerRunsOnToItsNextWaitOnly) {
     constexpr auto INNER = [](Node* node, int* reached) -> Routine {
         co_await NextFrame();

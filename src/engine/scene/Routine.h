@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include <vector>
 
 /// A sequence that spreads over frames. Give it to `Component::StartRoutine`, or `co_await` it inside another routine;
 /// until then it does nothing. Pass its arguments by value, and never make one of a capturing lambda.
@@ -31,6 +32,16 @@ public:
         std::coroutine_handle<> Caller;
         std::exception_ptr Failure;
     };
+
+    /// Makes `count` of what `make` returns, all at once, and drops them unstarted, so that at least as many frames of
+    /// each of their sizes are kept for routines started later. A behaviour whose routines begin in steady play calls it
+    /// when it starts, with the most that it runs at once. Routines of other kinds share what is kept.
+    template <class Make>
+    static void Reserve(size_t count, Make make) {
+        std::vector<decltype(make())> made;
+        made.reserve(count);
+        while (made.size() < count) made.push_back(make());
+    }
 
     Routine() = default;
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, nullptr)) {}

@@ -1,5 +1,7 @@
 #include "world/characters/ChickenUniqueBehavior.h"
 
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "world/characters/ZQCharacter.h"
@@ -73,6 +75,7 @@ void ChickenAITriger::OnStart() {
     UniqueBehaviorMethodName = PLAY_UNIQUE_BEHAVIOR;
     NextCheckTime = DrawNextCheckTime();
     IsPrevDayTime = EnvironmentManager::Instance->IsDayTime();
+    Routine::Reserve(1, [this] { return std::array{RunAround(), SleepTight(), LeadUntilArrival()}; });
     if (const PatrolPointManager* patrols = PatrolPointManager::Instance) {
         walk.reserve(patrols->ChickenPatrolPoints.size());
         // Back to the first point at the end.

@@ -1,5 +1,7 @@
 #include "world/characters/HippoAITriger.h"
 
+#include <array>
+
 #include "engine/core/Time.h"
 #include "world/characters/ZQCharacter.h"
 #include "world/environment/EnvironmentManager.h"
@@ -9,6 +11,8 @@ void HippoAITriger::OnStart() {
     DefaultPosY = Owner().Position().y;
     // The opposite, so that the first frame starts whatever suits the hour.
     IsPrevDataTime = !EnvironmentManager::Instance->IsDayTime();
+    // The routine of the other half of the day would otherwise first be made at dusk or dawn.
+    Routine::Reserve(1, [this] { return std::array{Dive(), GoOutside(), Glide(Vec3(0), UP)}; });
 }
 
 void HippoAITriger::OnFrame() {

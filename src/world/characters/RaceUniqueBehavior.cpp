@@ -1,6 +1,7 @@
 #include "world/characters/RaceUniqueBehavior.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/text/LocalLanguageManager.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,7 @@ void RaceAITriger::OnStart() {
     NextCheckTime = DrawNextCheckTime();
     rootTree = Owner().Get<IGSkyvine>();
     if (rootTree) PatrolPoints = PatrolPointManager::Instance->Tree02PatrolPoints;
+    Routine::Reserve(1, [this] { return PlayUniqueBehavior(); });
     Log::Info("PlayUniqueBehavior{}", NextCheckTime.ToString());
 }
 
@@ -80,7 +82,13 @@ Routine RaceAITriger::PlayUniqueBehavior() {
 
 void RaceAIListener::OnStart() {
     AIListener::OnStart();
-    if (rootCharacter) RaceUniqueBehavior::AttachListener(*this);
+    if (rootCharacter) {
+        RaceUniqueBehavior::AttachListener(*this);
+        // A race sends every runner at once, each on one course and one leg of it at a time.
+        Routine::Reserve(RaceUniqueBehavior::Listener.size(), [this] {
+            return std::array{GoTo(Vec3(0), 1, false, 0), RunCatArtifact(), RunTreeAround()};
+        });
+    }
     if (const PatrolPointManager* patrols = PatrolPointManager::Instance)
         course.reserve(std::max(patrols->Tree02PatrolPoints.size(), patrols->RacePatrolPoints.size()));
 }
