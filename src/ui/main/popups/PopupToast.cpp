@@ -6,6 +6,17 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Tween.h"
 
+namespace {
+
+/// Those of some hours of races in a garden left alone, so that the list need not grow meanwhile.
+constexpr size_t WAITING_ROOM = 64;
+
+} // namespace
+
+PopupToast::PopupToast() {
+    PopupWaitList.reserve(WAITING_ROOM);
+}
+
 void PopupToast::Request(ToastText text, bool isForce) {
     if (IsWaiting || (Owner().IsActive() && !isForce)) return PopupWaitList.push_back(std::move(text));
     Show(std::move(text));
@@ -48,5 +59,5 @@ void PopupToast::Show(ToastText text) {
 void PopupToast::ShowNext() {
     if (IsWaiting || PopupWaitList.empty()) return Owner().SetActive(false);
     Show(std::move(PopupWaitList.front()));
-    PopupWaitList.pop_front();
+    PopupWaitList.erase(PopupWaitList.begin());
 }

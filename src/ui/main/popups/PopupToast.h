@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/text/LocalLanguageManager.h"
 #include "engine/scene/Component.h"
@@ -17,6 +17,8 @@ using ToastText = std::function<std::string()>;
 /// is made again when the language changes while it is on screen.
 class PopupToast : public Component {
 public:
+    PopupToast();
+
     void Request(ToastText text, bool isForce);
     /// Holds new toasts back or lets them flow again. One that is on screen finishes either way.
     void SetWaiting(bool value);
@@ -30,7 +32,8 @@ public:
     double PlayStartTime = 0;
     bool IsShown = false;
     bool IsWaiting = true;
-    std::deque<ToastText> PopupWaitList;
+    /// In the order asked. Toasts wait all the while the garden is left alone, and a race asks for two.
+    std::vector<ToastText> PopupWaitList;
 
     void OnFixedStep() override;
 
