@@ -22,7 +22,7 @@ constexpr std::string_view PREAMBLE =
 
 constexpr std::pair<const char*, TextureUnit> SAMPLERS[] = {
     {"picture", PICTURE_UNIT}, {"glyphs", GLYPH_UNIT},     {"portraits", PORTRAIT_UNIT}, {"depths", DEPTH_UNIT},
-    {"noise", NOISE_UNIT},     {"shadowMap", SHADOW_UNIT}, {"poses", POSE_UNIT},
+    {"noise", NOISE_UNIT},     {"clouds", CLOUD_UNIT},     {"shadowMap", SHADOW_UNIT}, {"poses", POSE_UNIT},
 };
 
 std::runtime_error Complaint(GLuint object, decltype(glGetShaderInfoLog) readLog) {

@@ -37,7 +37,7 @@ private:
 };
 
 /// Each sampler has its own texture unit, the same in every program.
-enum TextureUnit { PICTURE_UNIT, GLYPH_UNIT, PORTRAIT_UNIT, DEPTH_UNIT, NOISE_UNIT, SHADOW_UNIT, POSE_UNIT };
+enum TextureUnit { PICTURE_UNIT, GLYPH_UNIT, PORTRAIT_UNIT, DEPTH_UNIT, NOISE_UNIT, CLOUD_UNIT, SHADOW_UNIT, POSE_UNIT };
 
 /// A linked pair of shaders.
 class Program {

@@ -18,7 +18,7 @@ void main() {
 constexpr std::string_view FRAGMENT_SHADER = R"(
 in vec3 ray;
 out vec4 result;
-uniform sampler2D noise;
+uniform sampler2D clouds;
 uniform vec4 top, glow, toSun, toMoon;
 
 #ifdef NIGHT
@@ -59,19 +59,20 @@ void main() {
     color = mix(color, withMoon(color + stars(direction) * aloft, direction), night);
 #endif
 
-    // Clouds lie on a shallow dome; a second look, a little higher up, tells their tops from their undersides.
+    // Clouds lie on a shallow dome. Where they thin out towards its top, their undersides are in the shade.
     vec2 point = direction.xz / (max(direction.y, -0.2) + 0.36) * 0.42;
     vec2 drift = time * vec2(0.00125, 0.0);
-    float density = textureLod(noise, point + drift, 0.0).r;
-    float above = textureLod(noise, point * 0.988 + drift, 0.0).r;
+    vec4 clouds = textureLod(clouds, point + drift, 0.0);
+    float density = clouds.r;
+    float rise = dot(point, clouds.gb - 0.5) * (0.012 * CLOUD_TEXELS / CLOUD_SLOPE_SCALE);
     float cover = smoothstep(0.565, 0.62, density) * smoothstep(0.0, 0.05, height);
-    vec3 puff = mix(cloudShade, cloud, clamp(0.7 + (density - above) * 5.0, 0.0, 1.0));
+    vec3 puff = mix(cloudShade, cloud, clamp(0.7 + rise * 5.0, 0.0, 1.0));
     result = vec4(mix(color, puff, cover * (0.92 - 0.55 * night)), 1.0);
 }
 )";
 
 Program MakeProgram(std::string_view defines) {
-    return Program({defines, View::GLSL}, {Gl::SCREEN_CORNER, VERTEX_SHADER}, {FRAGMENT_SHADER});
+    return Program({defines, View::GLSL, SharedInputs::CLOUDS_GLSL}, {Gl::SCREEN_CORNER, VERTEX_SHADER}, {FRAGMENT_SHADER});
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float GAMMA = 2.2f;
 constexpr float SUN_STRENGTH = 1.2f;
-constexpr int NOISE_SIZE = 256;
+constexpr int NOISE_SIZE = SharedInputs::NOISE_SIZE;
 constexpr int NOISE_LEVELS = 7;
 
 /// From 0 to 1, and the same every `period` cells.
@@ -45,16 +45,18 @@ float Cells(Vec2 uv, int period) {
     return std::sqrt(nearest);
 }
 
-uint32_t NoiseAt(Vec2 uv) {
-    const float clouds = 0.62f * Hills(uv, 6) + 0.25f * (1 - Cells(uv, 15)) + 0.13f * (1 - Cells(uv, 34));
-    return glm::packUnorm4x8({clouds, Hills(uv, 14, 3), Hills(uv, 11, 4), Cells(uv, 12)});
+float CloudsAt(Vec2 uv) {
+    return 0.62f * Hills(uv, 6) + 0.25f * (1 - Cells(uv, 15)) + 0.13f * (1 - Cells(uv, 34));
 }
 
-std::vector<uint32_t> MakeNoise() {
-    std::vector<uint32_t> pixels(NOISE_SIZE * NOISE_SIZE);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = NoiseAt(Vec2(i % NOISE_SIZE, i / NOISE_SIZE) / Vec2(NOISE_SIZE));
-    return pixels;
+void Repeat() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+void Upload(TextureUnit unit, const GlObject& texture, const std::vector<uint32_t>& pixels) {
+    Gl::BindTexture(unit, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, NOISE_SIZE, NOISE_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 } // namespace
@@ -71,19 +73,41 @@ void View::SetSky(const SkyColors& sky, Vec3 sun) {
     Night = sky.Night;
 }
 
+SharedInputs::Noise SharedInputs::MakeNoise() {
+    constexpr int TEXELS = NOISE_SIZE * NOISE_SIZE;
+    const auto uvOf = [](int texel) { return Vec2(texel % NOISE_SIZE, texel / NOISE_SIZE) / Vec2(NOISE_SIZE); };
+    std::vector<float> clouds(TEXELS);
+    for (int i = 0; i < TEXELS; ++i) clouds[i] = CloudsAt(uvOf(i));
+
+    Noise noise{std::vector<uint32_t>(TEXELS), std::vector<uint32_t>(TEXELS)};
+    for (int i = 0; i < TEXELS; ++i) {
+        const Vec2 uv = uvOf(i);
+        noise.Pixels[i] = glm::packUnorm4x8({clouds[i], Hills(uv, 14, 3), Hills(uv, 11, 4), Cells(uv, 12)});
+        const int x = i % NOISE_SIZE;
+        const int row = i - x;
+        const auto cloudAt = [&](int dx, int dy) {
+            return clouds[(row + dy * NOISE_SIZE + TEXELS) % TEXELS + (x + dx + NOISE_SIZE) % NOISE_SIZE];
+        };
+        const Vec2 slope = Vec2(cloudAt(1, 0) - cloudAt(-1, 0), cloudAt(0, 1) - cloudAt(0, -1)) / 2.0f;
+        noise.Clouds[i] = glm::packUnorm4x8({clouds[i], Vec2(0.5f) + slope * SharedInputs::CLOUD_SLOPE_SCALE, 1});
+    }
+    return noise;
+}
+
 SharedInputs::SharedInputs()
     : noise(Gl::MakeTexture(NOISE_UNIT, GL_RGBA8, glm::ivec2(NOISE_SIZE), GL_LINEAR, NOISE_LEVELS)),
       noisePixels(std::async(std::launch::async, MakeNoise)) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    Repeat();
+    clouds = Gl::MakeTexture(CLOUD_UNIT, GL_RGBA8, glm::ivec2(NOISE_SIZE), GL_LINEAR);
+    Repeat();
 }
 
 void SharedInputs::Use(const View& view) {
     if (noisePixels.valid()) {
-        const std::vector<uint32_t> pixels = noisePixels.get();
-        Gl::BindTexture(NOISE_UNIT, noise);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, NOISE_SIZE, NOISE_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        const Noise made = noisePixels.get();
+        Upload(NOISE_UNIT, noise, made.Pixels);
         glGenerateMipmap(GL_TEXTURE_2D);
+        Upload(CLOUD_UNIT, clouds, made.Clouds);
     }
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);

@@ -65,16 +65,30 @@ float hazeAt(float range) {
 )";
 };
 
-/// What the shaders share: the current `View`, and a tiling noise texture with cloud shapes in red, the slopes of
-/// ripples in green and blue, and a net of cells in alpha.
+/// What the shaders share: the current `View`, and two tiling noise textures. One has cloud shapes in red, the slopes
+/// of ripples in green and blue, and a net of cells in alpha; the other the same clouds, with their slopes across and
+/// along in green and blue, so that one lookup shades them.
 class SharedInputs {
 public:
+    static constexpr int NOISE_SIZE = 256;
+    /// The clouds' slopes are the change from one texel to the next, magnified so much.
+    static constexpr float CLOUD_SLOPE_SCALE = 8;
+    /// The two above, for a shader that reads the clouds' texture.
+    static constexpr std::string_view CLOUDS_GLSL = "const float CLOUD_TEXELS = 256.0, CLOUD_SLOPE_SCALE = 8.0;\n";
+
     SharedInputs();
     void Use(const View& view);
 
 private:
+    struct Noise {
+        std::vector<uint32_t> Pixels;
+        std::vector<uint32_t> Clouds;
+    };
+    static Noise MakeNoise();
+
     GlObject buffer{GlObject::Kind::Buffer};
     GlObject noise;
+    GlObject clouds;
     /// Worked out beside the first frames, which show no world, and uploaded by the first `Use`.
-    std::future<std::vector<uint32_t>> noisePixels;
+    std::future<Noise> noisePixels;
 };
