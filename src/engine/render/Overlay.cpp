@@ -39,6 +39,7 @@ void Overlay::AddQuad(Fill fill, const std::array<Corner, 4>& corners) {
         batches.push_back({sprites, glyphs, clip, QuadCount(), 0});
     }
     ++batches.back().Quads;
+    batches.back().HasModels |= fill == Fill::Model;
     for (const Corner& corner : corners) {
         const float alpha = Clamp01(corner.Color.a);
         const std::uint32_t color = glm::packUnorm4x8(Vec4(Vec3(corner.Color) * alpha, alpha));

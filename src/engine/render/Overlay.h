@@ -66,6 +66,7 @@ private:
         OverlayRect Clip;
         int FirstQuad;
         int Quads;
+        bool HasModels = false;
     };
     /// Models that are drawn aside first and then shown by the quad.
     struct Portrait {

@@ -34,7 +34,8 @@ void main() {
 }
 )";
 
-// The cases are those of Overlay::Fill. The bias keeps a sprite on its sharpest level down to half its size.
+// The cases are those of Overlay::Fill. The bias keeps a sprite on its sharpest level down to half its size. A
+// software rasteriser takes every case for every pixel, so only batches with models look at their sheet.
 constexpr std::string_view FRAGMENT_SHADER = R"(
 in vec2 uv;
 in vec4 color;
@@ -46,7 +47,9 @@ void main() {
     result = color;
     if (fill == 1) result *= texture(picture, uv, -0.5);
     if (fill == 2) result *= textureLod(glyphs, uv, 0.0).r;
+#ifdef MODELS
     if (fill == 3) result *= textureLod(portraits, uv, 0.0);
+#endif
 }
 )";
 
@@ -70,7 +73,8 @@ View PortraitView(Vec2 sheetSize) {
 } // namespace
 
 OverlayPass::OverlayPass()
-    : program({}, {VERTEX_SHADER}, {FRAGMENT_SHADER}),
+    : flat({}, {VERTEX_SHADER}, {FRAGMENT_SHADER}),
+      withModels({"#define MODELS\n"}, {VERTEX_SHADER}, {FRAGMENT_SHADER}),
       mesh(sizeof(Overlay::Vertex), {{2, offsetof(Overlay::Vertex, Position)},
                                      {2, offsetof(Overlay::Vertex, Uv)},
                                      {4, offsetof(Overlay::Vertex, Color), true},
@@ -133,10 +137,13 @@ void OverlayPass::Draw(const Overlay& overlay) {
     mesh.Bind();
 
     Gl::SetState(Gl::Depth::Off, true);
-    program.Use();
-    program.Set("pixelSize", Vec4(2.0f / Vec2(overlay.Size()), 0, 0));
+    for (const Program* program : {&flat, &withModels}) {
+        program->Use();
+        program->Set("pixelSize", Vec4(2.0f / Vec2(overlay.Size()), 0, 0));
+    }
     sheet.BindColor(PORTRAIT_UNIT);
     for (const Overlay::Batch& batch : overlay.batches) {
+        (batch.HasModels ? withModels : flat).Use();
         if (batch.Sprites) GpuTexture::Bind(*batch.Sprites, PICTURE_UNIT);
         if (batch.Glyphs) GpuTexture::Bind(*batch.Glyphs, GLYPH_UNIT);
         Clip(batch.Clip);

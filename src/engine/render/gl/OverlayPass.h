@@ -28,7 +28,9 @@ private:
     /// Gives each portrait a cell; returns the size the sheet needs.
     glm::ivec2 Arrange(const Overlay& overlay);
 
-    Program program;
+    /// Without and with models' portraits.
+    Program flat;
+    Program withModels;
     GpuMesh mesh;
     Target sheet{Target::Layout::ColorAndDepth};
     std::vector<Cell> cells;
