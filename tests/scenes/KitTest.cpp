@@ -12,8 +12,8 @@ TEST_F(KitTest, KeyedLabelsFollowTheLanguageWhetherShownOrHidden) {
     TableDataManager::LoadTexts({{"LanguagePack", "tree;나무;Tree;;;;;;"}});
     LocalLanguageManager::SelectCode = LocalLanguageManager::CountryCode::US;
     Canvas& layer = Canvas::Create("Layer", 0);
-    const Piece shown = Kit::Pill(layer, "Shown", At::Size(300, 96)).Key("tree");
-    const Piece hidden = Kit::Text(layer, At::Size(300, 96)).Key("tree").Hidden();
+    const Element shown = Kit::Pill(layer, "Shown", At::Size(300, 96)).Key("tree");
+    const Element hidden = Kit::Text(layer, At::Size(300, 96)).Key("tree").Hidden();
     EXPECT_EQ(shown.Get<Label>().Text(), "Tree");
 
     LocalLanguageManager::SelectCode = LocalLanguageManager::CountryCode::KR;

@@ -66,7 +66,7 @@ TEST_F(ModelBakerTest, PiecesStandOnTerrainAndScatterKeepsToItsMask) {
     const BuiltModel model = Build(R"({"pieces": {"terrain": 10, "spacing": 0.5,
         "heights": {"near": [4, 0], "radius": 3, "level": 2},
         "pieces": [{"name": "Top", "at": [4, 0]}, {"name": "Seed#", "scatter": 50, "where": {"x": [-9, -2]}}]}})");
-    const std::vector<Piece>& markers = model.Root.Children;
+    const std::vector<BuiltNode>& markers = model.Root.Children;
     ASSERT_EQ(markers.size(), 51u);
     EXPECT_THAT(markers[0].Position, IsAt(4, 2, 0));
     EXPECT_EQ(markers.back().Name, "Seed50");

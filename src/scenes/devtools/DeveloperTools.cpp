@@ -16,10 +16,10 @@ void BuildDeveloperTools(Node& area, const MainScene& scene) {
     panel.UserInput = scene.Stages.UserInput;
     panel.Environment = scene.Garden.GetInChildren<EnvironmentManager>();
 
-    const Piece layer = Canvas::AddTo(area.AddChild("Readouts"), LayerOrder::TAP_FEEDBACK);
+    const Element layer = Canvas::AddTo(area.AddChild("Readouts"), LayerOrder::TAP_FEEDBACK);
     const TextStyle style = Style::GARDEN.Sized(20);
     Kit::Text(layer, At::BottomRight(16, 240, 240, 320), style).Named("FrameRate").Add<ZQFPSDebug>();
-    const Piece number = Kit::Text(layer, At::BottomRight(16, 208, 240, 32), style).Named("BuildNumber");
+    const Element number = Kit::Text(layer, At::BottomRight(16, 208, 240, 32), style).Named("BuildNumber");
     scene.Process.UIForDebug = number.Add<UI_Debug>();
     scene.Process.UIForDebug->BuildNumber = number;
 }

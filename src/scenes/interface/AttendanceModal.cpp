@@ -15,7 +15,7 @@ constexpr float TOP = 64;
 constexpr float TODAY_WIDTH = 292;
 
 void BuildCell(Node& node) {
-    const Piece root = Kit::AsRow(node, CELL, "day_white");
+    const Element root = Kit::AsRow(node, CELL, "day_white");
     auto& cell = root.Add<UICellAttendance>();
     cell.BG = root;
     cell.rewardIcon = Kit::Icon(root, At::Center(6, 8, 68, 68));
@@ -24,8 +24,8 @@ void BuildCell(Node& node) {
     cell.rewardLabel = Kit::Text(root, At::BottomBand(12, 36, 8, 8), Style::VALUE.Sized(28));
 }
 
-UIFixedCellOutline& AddCalendar(Piece body) {
-    const Piece grid = Kit::Group(body, "Calendar", At::TopLeft(0, TOP, CELL.x, CELL.y));
+UIFixedCellOutline& AddCalendar(Element body) {
+    const Element grid = Kit::Group(body, "Calendar", At::TopLeft(0, TOP, CELL.x, CELL.y));
     auto& calendar = grid.Add<UIFixedCellOutline>();
     calendar.anchorUIGrid = grid;
     calendar.xOffsetLength = CELL.x + GAP;
@@ -33,10 +33,10 @@ UIFixedCellOutline& AddCalendar(Piece body) {
     return calendar;
 }
 
-void AddToday(Piece body, AttendanceLocalizationGroup& texts) {
-    const Piece well = Kit::Well(body, At::TopRight(0, TOP, TODAY_WIDTH, 3 * CELL.y + 2 * GAP)).Named("Today");
+void AddToday(Element body, AttendanceLocalizationGroup& texts) {
+    const Element well = Kit::Well(body, At::TopRight(0, TOP, TODAY_WIDTH, 3 * CELL.y + 2 * GAP)).Named("Today");
     Kit::Text(well, At::TopBand(24, 48, 16, 16), Style::HEADING).Key("at_today");
-    const Piece halo = Kit::Image(well, At::Top(0, 88, 224, 224), "shape_disc").Tint(Rgb(0xFBE2A0));
+    const Element halo = Kit::Image(well, At::Top(0, 88, 224, 224), "shape_disc").Tint(Rgb(0xFBE2A0));
     Kit::Image(halo, At::Fill(10), "shape_disc").Tint(Theme::CREAM);
     texts.todayRewardIcon = Kit::Breathe(Kit::Icon(halo, At::Fill(40)));
     texts.todayRewardLabel = Kit::Text(well, At::TopBand(320, 72, 16, 16), Style::TITLE.Sized(64));
@@ -46,7 +46,7 @@ void AddToday(Piece body, AttendanceLocalizationGroup& texts) {
 
 } // namespace
 
-void BuildAttendanceModal(Piece modals, MainMenuUI& menu) {
+void BuildAttendanceModal(Element modals, MainMenuUI& menu) {
     const auto modal = Kit::Modal(modals, "Attendance", {1340, 792});
     modal.Close.OnClick(menu, &MainMenuUI::OnClickClose);
     menu.attendancePanel = modal.Root.Hidden();
@@ -57,7 +57,7 @@ void BuildAttendanceModal(Piece modals, MainMenuUI& menu) {
     texts.attendanceSubTitle = Kit::Text(modal.Body, At::TopBand(0, 48), Style::BODY);
     texts.calendar = menu.attendanceOutline = AddCalendar(modal.Body);
     AddToday(modal.Body, texts);
-    const Piece claim = Kit::Pill(modal.Body, "ClaimAttendance", At::BottomRight(0, 8, TODAY_WIDTH, 120));
+    const Element claim = Kit::Pill(modal.Body, "ClaimAttendance", At::BottomRight(0, 8, TODAY_WIDTH, 120));
     texts.attendanceGetButtonTitle = claim.OnClick(menu, &MainMenuUI::OnClickGetAttendanceReward);
     texts.attendanceGetButtonTitle->SetFontSize(44);
 }

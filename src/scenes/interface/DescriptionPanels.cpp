@@ -17,31 +17,31 @@ constexpr float BODY_TOP = HEADER_TOP + HEADER_HEIGHT + 12;
 constexpr float DESCRIPTION_HEIGHT = 128;
 
 struct NameCard {
-    Piece Root, Header, Name, Close;
+    Element Root, Header, Name, Close;
 };
 
-NameCard AddNameCard(Piece dock, std::string name, float height, std::string_view header) {
-    const Piece card = Kit::Card(dock, std::move(name), At::TopRight(40, 240, CARD_WIDTH, height));
-    const Piece band = Kit::Image(card, At::TopBand(HEADER_TOP, HEADER_HEIGHT, 24, 24), header);
+NameCard AddNameCard(Element dock, std::string name, float height, std::string_view header) {
+    const Element card = Kit::Card(dock, std::move(name), At::TopRight(40, 240, CARD_WIDTH, height));
+    const Element band = Kit::Image(card, At::TopBand(HEADER_TOP, HEADER_HEIGHT, 24, 24), header);
     return {card, band, Kit::Text(band, At::Fill(88, 12, 88, 16), Style::BANNER),
             Kit::RoundButton(card, "Close", At::TopRight(-20, -64, 96, 96), "icon_close", "btn_red")};
 }
 
 /// Gives the line; its labels say what, and how much.
-Piece AddFigureLine(Piece lines, std::string name, Handle<Label>& type, Handle<Label>& value) {
-    const Piece line = Kit::Well(lines, At::Size(LINE_WIDTH, 88)).Named(std::move(name));
+Element AddFigureLine(Element lines, std::string name, Handle<Label>& type, Handle<Label>& value) {
+    const Element line = Kit::Well(lines, At::Size(LINE_WIDTH, 88)).Named(std::move(name));
     type = Kit::Text(line, At::Left(24, 0, 336, 76), Style::BODY);
     value = Kit::Text(line, At::Right(24, 0, 232, 60), TextStyle{42, Rgb(0x6BCF36), 2.5f, 0.03f});
     return line;
 }
 
-Piece AddArrow(Piece header, std::string name, const Anchors& at, std::string_view sprite) {
+Element AddArrow(Element header, std::string name, const Anchors& at, std::string_view sprite) {
     return Kit::Pressable(Kit::Icon(header, at, sprite).Named(std::move(name)));
 }
 
 } // namespace
 
-UnitStatPanel& BuildUnitPanel(Piece dock) {
+UnitStatPanel& BuildUnitPanel(Element dock) {
     const NameCard card = AddNameCard(dock, "UnitPanel", 480, "header_plant");
     auto& panel = card.Root.Add<UnitStatPanel>();
     FitOutPanel(panel, card.Close, &UI3D_All::ReleaseLookAroundUnit);
@@ -57,21 +57,21 @@ UnitStatPanel& BuildUnitPanel(Piece dock) {
     board.NextButton = AddArrow(card.Header, "Next", At::Right(0, 2, 88, 88), "arrow_right_plant")
                            .OnClick(panel, &UnitStatPanel::OClickNextUnit);
 
-    const Piece lines = Kit::Group(card.Root, "Lines", At::Top(0, BODY_TOP, 0, 0));
+    const Element lines = Kit::Group(card.Root, "Lines", At::Top(0, BODY_TOP, 0, 0));
     board.Lines = lines.Add<Table>();
     board.Description = Kit::Text(lines, At::Size(LINE_WIDTH - 32, DESCRIPTION_HEIGHT), Style::BODY);
     board.StatInfo = AddFigureLine(lines, "Stat", board.StatType, board.StatValue);
     board.AbilityInfo = AddFigureLine(lines, "Ability", board.AbilityType, board.AbilityValue);
 
-    const Piece command = Kit::Group(lines, "Command", At::Size(LINE_WIDTH, 128));
+    const Element command = Kit::Group(lines, "Command", At::Size(LINE_WIDTH, 128));
     board.CommandInfo = command;
     board.Level = Kit::Text(command, At::Left(24, 0, 224, 56), Style::TITLE.Sized(42));
     board.CommandButton = AddLevelUpButton(command, At::Right(0, -4, 248, 120));
-    Piece(*board.CommandButton).OnClick(panel, &UnitStatPanel::OnClickButton);
+    Element(*board.CommandButton).OnClick(panel, &UnitStatPanel::OnClickButton);
     return panel;
 }
 
-TreasureStatPanel& BuildTreasurePanel(Piece dock) {
+TreasureStatPanel& BuildTreasurePanel(Element dock) {
     const NameCard card = AddNameCard(dock, "TreasurePanel", BODY_TOP + DESCRIPTION_HEIGHT + 176, "header_treasure");
     auto& panel = card.Root.Add<TreasureStatPanel>();
     FitOutPanel(panel, card.Close, &UI3D_All::ReleaseTreasureUnit);
@@ -84,7 +84,7 @@ TreasureStatPanel& BuildTreasurePanel(Piece dock) {
 
     // Uncovered when the button goes.
     Kit::Text(card.Root, At::Bottom(0, 80, 256, 56), Style::VALUE.Sized(40)).Key("treasure_taken");
-    const Piece take = Kit::Pressable(Kit::Image(card.Root, At::Bottom(0, 36, 312, 132), "btn_red").Named("Take"));
+    const Element take = Kit::Pressable(Kit::Image(card.Root, At::Bottom(0, 36, 312, 132), "btn_red").Named("Take"));
     take.OnClick(panel, &TreasureStatPanel::OnClickButton);
     Kit::Text(take, At::TopBand(16, 38, 32, 32), Style::BUTTON.Sized(32)).Key("treasure_take");
     const auto reward = Kit::IconValue(take, At::TopBand(54, 56, 52, 44), {}, Style::BUTTON.Sized(38));

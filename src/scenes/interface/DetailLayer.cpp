@@ -22,15 +22,15 @@ constexpr float DOCK_WIDTH = 2 * Canvas::HEIGHT;
 
 } // namespace
 
-void FitOutPanel(DetailPanel& panel, Piece closeButton, void (UI3D_All::*close)()) {
-    const Piece root = Kit::Swing(panel).Hidden().Alpha(0);
+void FitOutPanel(DetailPanel& panel, Element closeButton, void (UI3D_All::*close)()) {
+    const Element root = Kit::Swing(panel).Hidden().Alpha(0);
     panel.UI_PanelFadeInOut = root.Add<UI_FadeInOut>();
     const auto onClose = [close] { std::invoke(close, *UI3D_All::Instance); };
     closeButton.OnClick(onClose);
     root.Add<GoBackListener>().OnGoBack = onClose;
 }
 
-UI_IC_Button& AddLevelUpButton(Piece parent, const Anchors& at) {
+UI_IC_Button& AddLevelUpButton(Element parent, const Anchors& at) {
     const auto button = Kit::CostButton(parent, "LevelUp", at);
     auto& face = button.Root.Add<UI_IC_Button>();
     face.ButtonBG = button.Background;
@@ -44,7 +44,7 @@ UI_IC_Button& AddLevelUpButton(Piece parent, const Anchors& at) {
 void BuildDetailLayer(Node& area, const MainScene&) {
     Canvas::AddTo(area, LayerOrder::DETAIL);
     auto& layer = area.Add<UI3D_All>();
-    const Piece dock = Kit::Group(area, "Dock", At::Size(DOCK_WIDTH, Canvas::HEIGHT));
+    const Element dock = Kit::Group(area, "Dock", At::Size(DOCK_WIDTH, Canvas::HEIGHT));
     dock.Add<KeepOnScreen>();
     layer.UI_SkyvinePanel = BuildTreePanel(dock);
     layer.UI_StatPanel = BuildStatPanel(dock);

@@ -17,14 +17,14 @@ class UnitStatPanel;
 inline constexpr float SIDE_PANEL_WIDTH = 880;
 inline constexpr float SIDE_ROW_WIDTH = SIDE_PANEL_WIDTH - 88;
 
-SkyvinePanel& BuildTreePanel(Piece dock);
-StatPanel& BuildStatPanel(Piece dock);
-UnitStatPanel& BuildUnitPanel(Piece dock);
-TreasureStatPanel& BuildTreasurePanel(Piece dock);
+SkyvinePanel& BuildTreePanel(Element dock);
+StatPanel& BuildStatPanel(Element dock);
+UnitStatPanel& BuildUnitPanel(Element dock);
+TreasureStatPanel& BuildTreasurePanel(Element dock);
 void RegisterSkillTemplates();
 void RegisterStatTemplates();
 
 /// Gives the panel its swing and its fader, and leaves it closed. The button and the back key run `close`.
-void FitOutPanel(DetailPanel& panel, Piece closeButton, void (UI3D_All::*close)());
+void FitOutPanel(DetailPanel& panel, Element closeButton, void (UI3D_All::*close)());
 /// A button named "LevelUp" that shows a cost.
-UI_IC_Button& AddLevelUpButton(Piece parent, const Anchors& at);
+UI_IC_Button& AddLevelUpButton(Element parent, const Anchors& at);

@@ -17,20 +17,20 @@ constexpr float SMALL = 104;
 constexpr float STEP = SMALL + 20;
 
 /// Its icon is "icon_" and its caption's key "menu_", each followed by `subject`.
-Piece MenuButton(Piece parent, std::string name, const Anchors& at, const std::string& subject) {
-    const Piece button =
+Element MenuButton(Element parent, std::string name, const Anchors& at, const std::string& subject) {
+    const Element button =
         Kit::RoundButton(parent, std::move(name), at, "icon_" + subject, "btn_cream", "menu_" + subject);
     button.Get<Label>().SetFontSize(button.Get<Widget>().Width() < LARGE ? 28 : 32);
     return button;
 }
 
 /// The tutorial lifts these four out of the bar, so they are anchored to the screen and not to a frame of their own.
-void AddPanelButtons(Piece bar, MainMenuUI& menu) {
+void AddPanelButtons(Element bar, MainMenuUI& menu) {
     const auto at = [](int place) { return At::Bottom((place - 1.5f) * (LARGE + 16), MARGIN, LARGE, LARGE); };
-    const Piece tree = MenuButton(bar, "TreeButton", at(0), "tree");
-    const Piece plants = MenuButton(bar, "PlantsButton", at(1), "plants");
-    const Piece friends = MenuButton(bar, "FriendsButton", at(2), "friends");
-    const Piece shop = MenuButton(bar, "ShopButton", at(3), "shop");
+    const Element tree = MenuButton(bar, "TreeButton", at(0), "tree");
+    const Element plants = MenuButton(bar, "PlantsButton", at(1), "plants");
+    const Element friends = MenuButton(bar, "FriendsButton", at(2), "friends");
+    const Element shop = MenuButton(bar, "ShopButton", at(3), "shop");
     menu.SubSystem_TreeButton = tree.OnClick(menu, &MainMenuUI::OnClickUI_Skyvine);
     menu.SubSystem_PlantButton = plants.OnClick(menu, &MainMenuUI::OnClickUI_ShopPlants);
     menu.SubSystem_FriendButton = friends.OnClick(menu, &MainMenuUI::OnClickUI_ShopFriends);
@@ -41,27 +41,27 @@ void AddPanelButtons(Piece bar, MainMenuUI& menu) {
     menu.ShopNoticeIcon = Kit::Notice(shop);
 }
 
-void AddStageButtons(Piece bar, MainMenuUI& menu) {
+void AddStageButtons(Element bar, MainMenuUI& menu) {
     const auto at = [](int place) { return At::BottomLeft(MARGIN + place * STEP, MARGIN, SMALL, SMALL); };
     MenuButton(bar, "GardenButton", at(0), "garden").OnClick(menu, &MainMenuUI::OnClickSubSystem_Skyvine);
     MenuButton(bar, "PianoButton", at(1), "piano").OnClick(menu, &MainMenuUI::OnClickSubSystem_Piano);
     MenuButton(bar, "PenguinButton", at(2), "penguin").OnClick(menu, &MainMenuUI::OnClickSubSystem_Penguin);
 }
 
-void AddModalButtons(Piece bar, MainMenuUI& menu) {
+void AddModalButtons(Element bar, MainMenuUI& menu) {
     const auto at = [](int place) { return At::TopRight(MARGIN + place * STEP, 24, SMALL, SMALL); };
     Kit::RoundButton(bar, "OptionButton", at(0), "icon_option").OnClick(menu, &MainMenuUI::OnClickSettings);
-    const Piece trophy = Kit::RoundButton(bar, "TrophyButton", at(1), "icon_trophy");
+    const Element trophy = Kit::RoundButton(bar, "TrophyButton", at(1), "icon_trophy");
     menu.TrophyNoticeIcon = Kit::Notice(trophy.OnClick(menu, &MainMenuUI::OnClickTrophy));
 
-    const Piece test = Kit::RoundButton(bar, "TestButton", at(2), "Icon_Levelup26");
+    const Element test = Kit::RoundButton(bar, "TestButton", at(2), "Icon_Levelup26");
     menu.testButton = test.OnClick(menu, &MainMenuUI::OnClickTestLevelUp);
     menu.testButtonBG = test->Find("Icon")->Get<Sprite>();
 }
 
 /// A tap goes on to the next area, and a hold returns to the tree.
-void AddZoneButton(Piece hud, MainMenuUI& menu) {
-    const Piece zone = MenuButton(hud, "ZoneButton", At::BottomRight(MARGIN, MARGIN, SMALL, SMALL), "zone_skyvine");
+void AddZoneButton(Element hud, MainMenuUI& menu) {
+    const Element zone = MenuButton(hud, "ZoneButton", At::BottomRight(MARGIN, MARGIN, SMALL, SMALL), "zone_skyvine");
     Button& button = zone.Get<Button>();
     button.TintTarget = zone->Find("Icon")->Get<Sprite>();
     menu.UI_ZoneShortCut = zone.Add<UIZoneShortCut>();
@@ -86,7 +86,7 @@ void AddZoneButton(Piece hud, MainMenuUI& menu) {
     });
 }
 
-void AddGardenButtons(Piece hud, MainMenuUI& menu) {
+void AddGardenButtons(Element hud, MainMenuUI& menu) {
     const auto at = [](int place) { return At::TopRight(MARGIN, 24 + place * STEP, SMALL, SMALL); };
     Kit::RoundButton(hud, "StatButton", at(1), "icon_stat").OnClick(menu, &MainMenuUI::OnClickUI_Stat);
     Kit::RoundButton(hud, "PhotoButton", at(2), "icon_photo").OnClick(menu, &MainMenuUI::OnClickScreenCaptureMode);
@@ -95,8 +95,8 @@ void AddGardenButtons(Piece hud, MainMenuUI& menu) {
     AddZoneButton(hud, menu);
 }
 
-void AddModalLayer(Piece root, MainMenuUI& menu) {
-    const Piece modals = Kit::Group(root, "Modals").Hidden().Alpha(0);
+void AddModalLayer(Element root, MainMenuUI& menu) {
+    const Element modals = Kit::Group(root, "Modals").Hidden().Alpha(0);
     menu.UI_ModalPanel = modals.Add<UI_FadeInOut>();
     modals.Add<GoBackListener>().OnGoBack = [target = Handle<MainMenuUI>(menu)] { target->OnClickClose(); };
     BuildAttendanceModal(modals, menu);
@@ -106,12 +106,12 @@ void AddModalLayer(Piece root, MainMenuUI& menu) {
 
 } // namespace
 
-MainMenuUI& BuildMainMenu(Piece layer, Piece hud) {
-    const Piece root = Kit::Group(layer, "MainMenu");
+MainMenuUI& BuildMainMenu(Element layer, Element hud) {
+    const Element root = Kit::Group(layer, "MainMenu");
     root.Add<UI_Neutralizer>();
     auto& menu = root.Add<MainMenuUI>();
 
-    const Piece bar = Kit::Group(root, "Bar").Hidden().Alpha(0);
+    const Element bar = Kit::Group(root, "Bar").Hidden().Alpha(0);
     menu.UI_ToggleMenuPanel = bar.Add<UI_FadeInOut>();
     AddPanelButtons(bar, menu);
     AddStageButtons(bar, menu);

@@ -10,13 +10,13 @@
 
 namespace {
 
-void PopOnShow(Piece piece) {
+void PopOnShow(Element piece) {
     piece.Add<TweenScale>(Vec3(0.8f), Vec3(1), 0.25f, Ease::Back);
     piece.Add<TweenPlayer>().PlaysOnEnable = true;
 }
 
-UIPenguinLoby& BuildLobby(Piece parent) {
-    const Piece card = Kit::Card(parent, "PenguinLobby", At::BottomRight(32, 216, 720, 288)).Hidden();
+UIPenguinLoby& BuildLobby(Element parent) {
+    const Element card = Kit::Card(parent, "PenguinLobby", At::BottomRight(32, 216, 720, 288)).Hidden();
     PopOnShow(card);
     auto& lobby = card.Add<UIPenguinLoby>();
     Kit::Text(card, At::TopBand(24, 40, 32, 32), Style::NOTE).Key("penguin_hint");
@@ -25,7 +25,7 @@ UIPenguinLoby& BuildLobby(Piece parent) {
     lobby.powerProgressBar = power.Root;
     lobby.debugText = power.Value;
 
-    const Piece level = Kit::Well(card, At::BottomLeft(32, 32, 128, 104));
+    const Element level = Kit::Well(card, At::BottomLeft(32, 32, 128, 104));
     Kit::Text(level, At::TopBand(8, 36, 8, 8), Style::NOTE).Key("penguin_level");
     lobby.levelInfo = Kit::Text(level, At::BottomBand(8, 52, 8, 8), Style::HEADING);
     lobby.levelUpSpriteTweener = Kit::Pill(card, "TrainButton", At::BottomLeft(176, 32, 208, 104), "btn_green")
@@ -37,13 +37,13 @@ UIPenguinLoby& BuildLobby(Piece parent) {
     return lobby;
 }
 
-UIPenguinResult& BuildResult(Piece parent) {
-    const Piece card = Kit::Card(parent, "PenguinResult", At::Right(64, 16, 560, 640)).Hidden();
+UIPenguinResult& BuildResult(Element parent) {
+    const Element card = Kit::Card(parent, "PenguinResult", At::Right(64, 16, 560, 640)).Hidden();
     PopOnShow(card);
     auto& result = card.Add<UIPenguinResult>();
     Kit::Ribbon(card, At::Top(0, -48, 480, 112)).Key("penguin_result_title");
 
-    const Piece pool = Kit::Image(card, At::TopBand(80, 272, 40, 40), "shape_round").Tint(Theme::SKY);
+    const Element pool = Kit::Image(card, At::TopBand(80, 272, 40, 40), "shape_round").Tint(Theme::SKY);
     result.rewardIcon = Kit::Breathe(Kit::Icon(pool, At::Top(0, 8, 200, 200)));
     result.rewardName = Kit::Text(pool, At::BottomBand(8, 48, 16, 16), Style::HEADING);
     result.distance = Kit::Text(card, At::TopBand(368, 80, 40, 40), Style::TITLE.Sized(64));
@@ -54,10 +54,10 @@ UIPenguinResult& BuildResult(Piece parent) {
     return result;
 }
 
-StarEffect& BuildStar(Piece parent) {
+StarEffect& BuildStar(Element parent) {
     Node& screen = parent->AddChild("Sky");
     screen.Add<ReferenceScreen>();
-    const Piece star = Piece(screen.AddChild("Twinkle")).Hidden();
+    const Element star = Element(screen.AddChild("Twinkle")).Hidden();
     star.Add<Sprite>("penguin_twinkle").SetSize({200, 200});
     star.Add<TweenScale>(Vec3(0), Vec3(1), 1.0f, Ease::Pulse);
     star.Add<TweenRotation>(Vec3(0), Vec3(0, 0, -120), 1.0f, Ease::InOut);
@@ -67,9 +67,9 @@ StarEffect& BuildStar(Piece parent) {
 
 } // namespace
 
-void BuildPenguinInterface(Piece layer, UI_All& screen) {
-    const Piece area = Kit::Group(layer, "PenguinInterface");
-    const Piece root = Kit::Group(area, "Panels").Hidden();
+void BuildPenguinInterface(Element layer, UI_All& screen) {
+    const Element area = Kit::Group(layer, "PenguinInterface");
+    const Element root = Kit::Group(area, "Panels").Hidden();
     auto& panels = area.Add<PenguinUIController>();
     panels.Root = root;
     panels.starEffect = BuildStar(root);

@@ -13,7 +13,7 @@ constexpr Vec2 LINE(312, 46);
 
 void BuildLine(Node& node) {
     auto& line = Kit::AsGroup(node, LINE).Add<UIItemHistory>();
-    const Piece pill = Kit::Image(node, At::Fill(), "shape_pill").Tint(Theme::EDGE);
+    const Element pill = Kit::Image(node, At::Fill(), "shape_pill").Tint(Theme::EDGE);
     pill.Add<TweenPosition>(Vec3(-LINE.x, 0, 0), Vec3(0), 0.25f).PlayForward();
     Kit::Image(pill, At::Fill(3), "shape_pill").Tint(Theme::CREAM);
     line.leftImage = Kit::Icon(pill, At::Left(4, 0, 46, 46));
@@ -22,9 +22,9 @@ void BuildLine(Node& node) {
 
 } // namespace
 
-void BuildPlayLog(Piece layer, const MainScene& scene) {
-    const Piece root = Kit::Group(layer, "PlayLog", At::TopLeft(32, 408, LINE.x, LINE.y));
-    const Piece lines = Kit::Cells(root, At::Fill(), {0, LINE.y}, 1, {0, 1});
+void BuildPlayLog(Element layer, const MainScene& scene) {
+    const Element root = Kit::Group(layer, "PlayLog", At::TopLeft(32, 408, LINE.x, LINE.y));
+    const Element lines = Kit::Cells(root, At::Fill(), {0, LINE.y}, 1, {0, 1});
     auto& list = lines.Add<UIScrollViewOutline>();
     list.Anchor_UIGrid = lines;
 

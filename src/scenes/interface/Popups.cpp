@@ -11,7 +11,7 @@
 
 namespace {
 
-PopupCommon& BuildDialog(Piece layer) {
+PopupCommon& BuildDialog(Element layer) {
     const auto modal = Kit::Modal(layer, "Dialog", {920, 500});
     modal.Close->Destroy();
     modal.Root.Hidden().Add<GoBackListener>();
@@ -28,9 +28,9 @@ PopupCommon& BuildDialog(Piece layer) {
         return Kit::Pill(modal.Body, name, At::Bottom(x, 0, 320, 104), background)
             .OnClick(dialog, &PopupCommon::Answer, reaction);
     };
-    const Piece ok = answer("OkButton", 0, "btn_green", Enum_PopUpReactionType::OK);
-    const Piece no = answer("NoButton", -176, "btn_cream", Enum_PopUpReactionType::NO);
-    const Piece yes = answer("YesButton", 176, "btn_green", Enum_PopUpReactionType::YES);
+    const Element ok = answer("OkButton", 0, "btn_green", Enum_PopUpReactionType::OK);
+    const Element no = answer("NoButton", -176, "btn_cream", Enum_PopUpReactionType::NO);
+    const Element yes = answer("YesButton", 176, "btn_green", Enum_PopUpReactionType::YES);
     dialog.OKButton = ok;
     dialog.OK = ok;
     dialog.NoButton = no;
@@ -40,9 +40,9 @@ PopupCommon& BuildDialog(Piece layer) {
     return dialog;
 }
 
-PopupToast& BuildToast(Piece layer) {
-    const Piece root = Kit::Group(layer, "Toast", At::Bottom(0, 208, 880, 104)).Hidden();
-    const Piece card = Kit::Card(root, "Card", At::Fill());
+PopupToast& BuildToast(Element layer) {
+    const Element root = Kit::Group(layer, "Toast", At::Bottom(0, 208, 880, 104)).Hidden();
+    const Element card = Kit::Card(root, "Card", At::Fill());
     // It comes unasked, and must not take the taps meant for the garden.
     card.Get<Widget>().BlocksTouches = false;
     Kit::Icon(card, At::TopLeft(-16, -24, 80, 60), "deco_sprig")->SetLocalRotation(Euler(0, 0, 22));
@@ -53,11 +53,11 @@ PopupToast& BuildToast(Piece layer) {
     return toast;
 }
 
-TweenPlayer& BuildBusyIndicator(Piece layer) {
+TweenPlayer& BuildBusyIndicator(Element layer) {
     constexpr int PETALS = 8;
-    const Piece root = Kit::Image(layer, At::Fill(-8), "shape_solid").Named("Busy").Tint(Theme::DIM).Blocking();
+    const Element root = Kit::Image(layer, At::Fill(-8), "shape_solid").Named("Busy").Tint(Theme::DIM).Blocking();
     Kit::Image(root, At::Size(224, 224), "shape_disc").Tint(Theme::LEAF);
-    const Piece flower = Kit::Group(root, "Flower", At::Size(160, 160));
+    const Element flower = Kit::Group(root, "Flower", At::Size(160, 160));
     for (int i = 0; i < PETALS; ++i) {
         const float angle = 2 * PI * i / PETALS;
         const float side = 44 - 3.0f * i;
@@ -73,7 +73,7 @@ TweenPlayer& BuildBusyIndicator(Piece layer) {
     return player;
 }
 
-OfflineRewardPopup& BuildOfflineReward(Piece panels) {
+OfflineRewardPopup& BuildOfflineReward(Element panels) {
     const auto modal = Kit::Modal(panels, "OfflineReward", {920, 680});
     modal.Close->Destroy();
     modal.Root.Hidden().Add<TweenPlayer>();
@@ -81,28 +81,28 @@ OfflineRewardPopup& BuildOfflineReward(Piece panels) {
     popup.PopupTitle = modal.Title;
     popup.Description = Kit::Text(modal.Body, At::TopBand(8, 104, 24, 24), Style::BODY.Sized(36));
 
-    const Piece well = Kit::Well(modal.Body, At::TopBand(136, 248, 24, 24));
+    const Element well = Kit::Well(modal.Body, At::TopBand(136, 248, 24, 24));
     Kit::Breathe(Kit::Icon(well, At::Left(56, 4, 200, 200), "icon_offline"), 1.05f);
     popup.RewardLabel = Kit::Text(well, At::Fill(280, 64, 32, 64), Style::TITLE.Sized(64));
 
-    const Piece take = Kit::Pill(modal.Body, "TakeButton", At::BottomLeft(24, 0, 320, 128), "btn_cream");
+    const Element take = Kit::Pill(modal.Body, "TakeButton", At::BottomLeft(24, 0, 320, 128), "btn_cream");
     popup.OKButton = take.OnClick(popup, &OfflineRewardPopup::OnClickOK);
     popup.OKLabel = take;
 
-    const Piece boost = Kit::Image(modal.Body, At::BottomRight(24, 0, 440, 128), "btn_green").Named("BoostButton");
+    const Element boost = Kit::Image(modal.Body, At::BottomRight(24, 0, 440, 128), "btn_green").Named("BoostButton");
     Kit::Icon(boost, At::Left(32, 5, 80, 80), "icon_video");
     popup.BoostButton = Kit::Pressable(boost).OnClick(popup, &OfflineRewardPopup::OnClickBoost);
     popup.BoostButtonBG = boost;
     popup.BoostLabel = Kit::Text(boost, At::TopBand(16, 48, 120, 32), Style::BUTTON.Sized(40));
     popup.BoostDesc = Kit::Text(boost, At::TopBand(64, 36, 120, 32), Style::BUTTON.Sized(28));
 
-    const Piece confirm = Kit::Pill(modal.Body, "ConfirmButton", At::Bottom(0, 0, 440, 128));
+    const Element confirm = Kit::Pill(modal.Body, "ConfirmButton", At::Bottom(0, 0, 440, 128));
     popup.ConfirmButton = confirm.OnClick(popup, &OfflineRewardPopup::OnClickConfirm);
     popup.ConfirmLabel = confirm;
     return popup;
 }
 
-CouponPopup& BuildCoupon(Piece panels) {
+CouponPopup& BuildCoupon(Element panels) {
     const auto modal = Kit::Modal(panels, "Coupon", {920, 640});
     const auto close = [] { UI_Popup::Instance->ShowCoupon(false); };
     modal.Close.OnClick(close);
@@ -119,15 +119,15 @@ CouponPopup& BuildCoupon(Piece panels) {
     popup.code = popup.input->Display;
     popup.errDescription = Kit::Text(modal.Body, At::TopBand(316, 80, 24, 24), Style::BODY.In(Rgb(0xD6423F)));
 
-    const Piece use = Kit::Pill(modal.Body, "UseButton", At::Bottom(0, 0, 360, 104));
+    const Element use = Kit::Pill(modal.Body, "UseButton", At::Bottom(0, 0, 360, 104));
     popup.button = use.OnClick(popup, &CouponPopup::OnUse);
     popup.getDescription = use;
     popup.tweener = use;
     return popup;
 }
 
-PopupPanels& BuildPanels(Piece layer) {
-    const Piece root = Kit::Group(layer, "Panels");
+PopupPanels& BuildPanels(Element layer) {
+    const Element root = Kit::Group(layer, "Panels");
     auto& panels = root.Add<PopupPanels>();
     // The offline reward can arrive while a code is being typed, so it lies on top.
     panels.couponDlg = BuildCoupon(root);

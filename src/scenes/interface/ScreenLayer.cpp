@@ -11,7 +11,7 @@
 
 namespace {
 
-UI_FadeInOut& BuildCurtain(Piece layer) {
+UI_FadeInOut& BuildCurtain(Element layer) {
     Kit::Image(layer, At::Fill(-8), "shape_solid").Tint(Theme::CREAM).Blocking();
     return layer.Add<UI_FadeInOut>();
 }
@@ -22,12 +22,12 @@ void BuildScreenLayer(Node& area, const MainScene& scene) {
     area.Add<UIScreen>().RootTrans = area;
     BuildTapFeedback(Canvas::AddTo(area.AddChild("TapFeedback"), LayerOrder::TAP_FEEDBACK), scene);
 
-    const Piece layer = Piece(Canvas::AddTo(area.AddChild("Screen"), LayerOrder::SCREEN)).Alpha(0);
+    const Element layer = Element(Canvas::AddTo(area.AddChild("Screen"), LayerOrder::SCREEN)).Alpha(0);
     auto& screen = layer.Add<UI_All>();
     // The buffs reach down to where a modal's card begins, so they go beneath it.
     BuildBuffBar(layer, screen);
     BuildPlayLog(layer, scene);
-    const Piece hud = Kit::Group(layer, "HUD").Hidden();
+    const Element hud = Kit::Group(layer, "HUD").Hidden();
     screen.UI_HUD = hud.Add<UI_HUD>();
     BuildIncomeReadout(hud, screen);
     BuildTimedOffer(layer);

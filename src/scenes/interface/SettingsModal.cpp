@@ -17,15 +17,15 @@ constexpr float ROW_STEP = ROW_HEIGHT + 8;
 constexpr float BUTTONS_WIDTH = 660;
 
 struct Row {
-    Piece Root, Icon, Title, SubTitle;
+    Element Root, Icon, Title, SubTitle;
 };
 
 struct RowButton {
-    Piece Background, Caption;
+    Element Background, Caption;
 };
 
-Row AddRow(Piece body, std::string name, int line, std::string_view icon, bool hasSubTitle) {
-    const Piece root = Kit::Well(body, At::TopBand(line * ROW_STEP, ROW_HEIGHT)).Named(std::move(name));
+Row AddRow(Element body, std::string name, int line, std::string_view icon, bool hasSubTitle) {
+    const Element root = Kit::Well(body, At::TopBand(line * ROW_STEP, ROW_HEIGHT)).Named(std::move(name));
     return {root, Kit::Icon(root, At::Left(20, 0, 76, 76), icon),
             Kit::Text(root, At::Left(112, hasSubTitle ? 20 : 0, 400, 44), Style::HEADING.Sized(36)),
             Kit::Text(root, At::Left(112, -22, 400, 36), Style::NOTE)};
@@ -39,7 +39,7 @@ Anchors Place(int index, int count) {
 /// A raised button, which gives way to a flat face while there is nothing to press it for.
 RowButton AddButton(const Row& row, std::string name, const Anchors& at, Color face, Settings& settings,
                     void (Settings::*handler)()) {
-    const Piece root = Kit::Pressable(Kit::Group(row.Root, std::move(name), at)).OnClick(settings, handler);
+    const Element root = Kit::Pressable(Kit::Group(row.Root, std::move(name), at)).OnClick(settings, handler);
     Kit::Image(root, At::Fill(0, 2, 0, 10), "shape_pill").Tint(face);
     return {Kit::Image(root, At::Fill(), "btn_cream"),
             Kit::Text(root, At::Fill(20, 8, 20, 18), Style::HEADING.Sized(32))};
@@ -48,7 +48,7 @@ RowButton AddButton(const Row& row, std::string name, const Anchors& at, Color f
 const Color CHOSEN = Rgb(0xA5DC7E);
 const Color UNAVAILABLE = Rgb(0xE6D8BC);
 
-void AddLanguageRow(Piece body, Settings& settings) {
+void AddLanguageRow(Element body, Settings& settings) {
     const Row row = AddRow(body, "Language", 0, "icon_language", false);
     const auto english = AddButton(row, "EnglishButton", Place(0, 2), CHOSEN, settings, &Settings::OnClickEnglish);
     const auto korean = AddButton(row, "KoreanButton", Place(1, 2), CHOSEN, settings, &Settings::OnClickKorean);
@@ -59,11 +59,11 @@ void AddLanguageRow(Piece body, Settings& settings) {
     settings.KoreanButtonBG = korean.Background;
 }
 
-void AddSoundRow(Piece body) {
+void AddSoundRow(Element body) {
     const Row row = AddRow(body, "Sound", 1, "icon_sound", false);
     row.Title.Key("option_sound");
     const auto addSwitch = [&](const char* name, int index, const char* key, bool isOn) {
-        const Piece place = Kit::Group(row.Root, "Switch", Place(index, 2));
+        const Element place = Kit::Group(row.Root, "Switch", Place(index, 2));
         Kit::Text(place, At::Fill(8, 16, 160, 16), Style::HEADING.Sized(32)).Align(1).Key(key);
         return Kit::Switch(place, name, At::Right(16, 0, 128, 72), isOn);
     };
@@ -71,7 +71,7 @@ void AddSoundRow(Piece body) {
     addSwitch("EffectsSwitch", 1, "option_effects", SoundOption::AreEffectsOn()).OnChange(SoundOption::OnSwitchEffects);
 }
 
-GraphicsOption& AddGraphicsRow(Piece body, Settings& settings) {
+GraphicsOption& AddGraphicsRow(Element body, Settings& settings) {
     const Row row = AddRow(body, "Graphics", 2, "icon_graphics", true);
     const auto high = AddButton(row, "HighButton", Place(0, 3), CHOSEN, settings, &Settings::OnClickGraphicsHigh);
     const auto medium = AddButton(row, "MediumButton", Place(1, 3), CHOSEN, settings, &Settings::OnClickGraphicsMedium);
@@ -88,7 +88,7 @@ GraphicsOption& AddGraphicsRow(Piece body, Settings& settings) {
     return option;
 }
 
-PlatformOption& AddPlatformRow(Piece body, Settings& settings) {
+PlatformOption& AddPlatformRow(Element body, Settings& settings) {
     const Row row = AddRow(body, "Platform", 3, {}, false);
     const auto add = [&](const char* name, int index, const char* key, void (Settings::*handler)()) {
         const auto button = AddButton(row, name, Place(index, 3), UNAVAILABLE, settings, handler);
@@ -104,7 +104,7 @@ PlatformOption& AddPlatformRow(Piece body, Settings& settings) {
     return option;
 }
 
-CloudOption& AddCloudRow(Piece body, Settings& settings) {
+CloudOption& AddCloudRow(Element body, Settings& settings) {
     const Row row = AddRow(body, "Cloud", 4, "icon_cloud_save", true);
     const auto save = AddButton(row, "SaveButton", Place(0, 2), UNAVAILABLE, settings, &Settings::OnClickSaveCloud);
     const auto load =
@@ -119,24 +119,24 @@ CloudOption& AddCloudRow(Piece body, Settings& settings) {
     return option;
 }
 
-void AddLinks(Piece body, Settings& settings) {
+void AddLinks(Element body, Settings& settings) {
     const auto add = [&](const char* name, float x, const char* background, const char* icon) {
-        const Piece button = Kit::Image(body, At::Top(x, 5 * ROW_STEP + 16, 440, 112), background).Named(name);
+        const Element button = Kit::Image(body, At::Top(x, 5 * ROW_STEP + 16, 440, 112), background).Named(name);
         Kit::Icon(button, At::Left(32, 5, 72, 72), icon);
         return Kit::Pressable(button);
     };
-    const Piece contact = add("ContactButton", -236, "btn_blue", "icon_mail");
+    const Element contact = add("ContactButton", -236, "btn_blue", "icon_mail");
     contact.OnClick(settings, &Settings::OnClickContact);
     settings.ContactUSTitle = Kit::Text(contact, At::TopBand(12, 44, 112, 32), Style::BUTTON);
     settings.ContactUSSubTitle = Kit::Text(contact, At::TopBand(54, 36, 112, 32), Style::BUTTON.Sized(28));
-    const Piece coupon = add("CouponButton", 236, "btn_pink", "icon_coupon");
+    const Element coupon = add("CouponButton", 236, "btn_pink", "icon_coupon");
     coupon.OnClick(settings, &Settings::OnClickCoupon);
     settings.CouponTitle = Kit::Text(coupon, At::Fill(112, 8, 32, 18), Style::BUTTON);
 }
 
 } // namespace
 
-void BuildSettingsModal(Piece modals, MainMenuUI& menu) {
+void BuildSettingsModal(Element modals, MainMenuUI& menu) {
     const auto modal = Kit::Modal(modals, "Settings", {1280, 896});
     modal.Close.OnClick(menu, &MainMenuUI::OnClickClose);
     menu.settingsPanel = modal.Root.Hidden();

@@ -29,10 +29,10 @@ const Anchors BUTTON_PLACE = At::Right(16, 0, 224, 120);
 constexpr int PLANT_TOGGLES = 21;
 constexpr int FRIEND_TOGGLES = 22;
 
-void AddButton(Piece row, UI_ItemContainer& item) {
+void AddButton(Element row, UI_ItemContainer& item) {
     const auto button = Kit::CostButton(row, "Buy", BUTTON_PLACE);
     button.Root.OnClick(item, &UI_ItemContainer::OnClickButton);
-    const Piece cost = Kit::Group(button.Root, "Price");
+    const Element cost = Kit::Group(button.Root, "Price");
     button.Caption->SetParent(&cost.Owner());
     button.Price.Root->SetParent(&cost.Owner());
 
@@ -49,7 +49,7 @@ void AddButton(Piece row, UI_ItemContainer& item) {
     item.RightSideButton = face;
 }
 
-void RepeatWhileHeld(Piece piece) {
+void RepeatWhileHeld(Element piece) {
     Button& button = piece.Get<Button>();
     const Handle<UI_PressHoldEvent> hold = piece.Add<UI_PressHoldEvent>();
     button.OnPress.Add([hold] { hold->OnButtonPress(); });
@@ -59,7 +59,7 @@ void RepeatWhileHeld(Piece piece) {
 
 /// Only what a video pays for is shown as a reward.
 void AddVideoFace(UI_IC_Button& face) {
-    const Piece reward = Kit::Group(face, "Video").Hidden();
+    const Element reward = Kit::Group(face, "Video").Hidden();
     Kit::Icon(reward, At::TopRight(-10, -22, 52, 52), "icon_video");
     face.GetPrefab = reward;
     face.GetResTypeImage = Kit::Icon(reward, At::Left(18, 3, 56, 56));
@@ -67,18 +67,18 @@ void AddVideoFace(UI_IC_Button& face) {
 }
 
 /// Takes the button's place when there is nothing left to buy.
-Piece AddSeal(Piece row, std::string captionKey) {
-    const Piece seal = Kit::Group(row, "Seal", BUTTON_PLACE).Hidden();
+Element AddSeal(Element row, std::string captionKey) {
+    const Element seal = Kit::Group(row, "Seal", BUTTON_PLACE).Hidden();
     Kit::Icon(seal, At::Top(0, 4, 68, 68), "icon_friends_v");
     Kit::Text(seal, At::BottomBand(6, 40), Style::VALUE).Key(std::move(captionKey));
     return seal;
 }
 
-Piece AddName(Piece row, float width) {
+Element AddName(Element row, float width) {
     return Kit::Text(row, At::TopLeft(TEXT_LEFT, 16, width, 46), Style::HEADING.Sized(36));
 }
 
-Handle<UI_TechReq> AddRequirement(Piece cover, float top) {
+Handle<UI_TechReq> AddRequirement(Element cover, float top) {
     const auto line = Kit::IconValue(cover, At::TopLeft(TEXT_LEFT, top, TEXT_WIDTH, 36), {},
                                      TextStyle{30, Theme::SOFT_INK, 2.5f, 0.022f});
     auto& requirement = line.Root.Add<UI_TechReq>();
@@ -88,9 +88,9 @@ Handle<UI_TechReq> AddRequirement(Piece cover, float top) {
 }
 
 /// Covers all that the row has so far. Gives its lines of requirements.
-std::vector<Handle<UI_TechReq>> AddLock(Piece row, UI_ItemContainer& item) {
-    const Piece cover = Kit::Image(row, At::Fill(), "row_gray").Named("Lock").Hidden();
-    const Piece plate = Kit::Image(cover, BUTTON_PLACE, "btn_gray").Blocking();
+std::vector<Handle<UI_TechReq>> AddLock(Element row, UI_ItemContainer& item) {
+    const Element cover = Kit::Image(row, At::Fill(), "row_gray").Named("Lock").Hidden();
+    const Element plate = Kit::Image(cover, BUTTON_PLACE, "btn_gray").Blocking();
     const auto level = Kit::IconValue(plate, At::TopBand(50, 48, 36, 36), "icon_lock", Style::BUTTON.Sized(34));
     item.FGShade_Lock = cover;
     item.FGShade_Lock_ButtonLabel = Kit::Text(plate, At::TopBand(15, 34, 24, 24), Style::BUTTON.Sized(28));
@@ -99,10 +99,10 @@ std::vector<Handle<UI_TechReq>> AddLock(Piece row, UI_ItemContainer& item) {
 }
 
 /// What shows in every state: the unit, its name and the frame of the selection.
-void AddUnitParts(Piece row, UI_ItemContainer& item, int toggleGroup) {
-    const Piece stage = Kit::Portrait(row, PICTURE_PLACE);
+void AddUnitParts(Element row, UI_ItemContainer& item, int toggleGroup) {
+    const Element stage = Kit::Portrait(row, PICTURE_PLACE);
     stage.Get<ModelView>().Yaw = 35; // The previews are turned round.
-    item.CurrentImage = Piece(*stage->Parent()).Tint(Rgb(0xD3EBF4));
+    item.CurrentImage = Element(*stage->Parent()).Tint(Rgb(0xD3EBF4));
     item.PreviewStage = item.SwitchPrefab = stage.Hidden();
     item.CurrentName = AddName(row, TEXT_WIDTH - COUNT_WIDTH);
     item.SelectShade = Kit::Image(row, At::Fill(), "frame_select").Hidden();
@@ -114,20 +114,20 @@ void AddUnitParts(Piece row, UI_ItemContainer& item, int toggleGroup) {
 }
 
 /// A level or a head count, at the end of the name's line.
-Piece AddCount(Piece row) {
+Element AddCount(Element row) {
     const Anchors at = At::TopLeft(TEXT_LEFT + TEXT_WIDTH - COUNT_WIDTH, 22, COUNT_WIDTH, 36);
     return Kit::Text(row, at, Style::VALUE.Sized(30).In(Theme::SOFT_INK)).Align(1).Hidden();
 }
 
 /// A yield, which ends in a slash, with the icon of a second behind it.
-Piece AddYield(Piece row, const Anchors& at, const TextStyle& style) {
-    const Piece label = Kit::Text(row, at, style);
+Element AddYield(Element row, const Anchors& at, const TextStyle& style) {
+    const Element label = Kit::Text(row, at, style);
     Kit::Icon(label, At::Right(-32, 0, 30, 30), "icon_second");
     return label;
 }
 
 void BuildPlantRow(Node& node) {
-    const Piece row = Kit::AsRow(node, ROW_SIZE);
+    const Element row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_IC_Flower>();
     item.Description = AddYield(row, At::TopLeft(TEXT_LEFT, 66, 0, 36), Style::BODY.Sized(28));
     const auto gauge = Kit::Bar(row, At::TopLeft(TEXT_LEFT, 110, TEXT_WIDTH, 34));
@@ -144,7 +144,7 @@ void BuildPlantRow(Node& node) {
 }
 
 void BuildFriendRow(Node& node) {
-    const Piece row = Kit::AsRow(node, ROW_SIZE);
+    const Element row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_IC_CollectableObject>();
     item.Ability = Kit::Text(row, At::TopLeft(TEXT_LEFT, 66, TEXT_WIDTH, 80), Style::NOTE).Align(0, 1);
     item.MaxUnitLockImage = AddSeal(row, "ic_all_friends");
@@ -155,7 +155,7 @@ void BuildFriendRow(Node& node) {
 }
 
 void BuildItemRow(Node& node) {
-    const Piece row = Kit::AsRow(node, ROW_SIZE);
+    const Element row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_IC_ShopItem>();
     item.CurrentImage = Kit::Icon(Kit::Image(row, PICTURE_PLACE, "shape_round").Tint(Rgb(0xFDF1D6)), At::Fill(10));
     item.CurrentName = AddName(row, TEXT_WIDTH);
@@ -166,13 +166,13 @@ void BuildItemRow(Node& node) {
 }
 
 void BuildSubTitle(Node& node) {
-    const Piece row = Kit::AsGroup(node, {ROW_SIZE.x, 60});
+    const Element row = Kit::AsGroup(node, {ROW_SIZE.x, 60});
     Kit::Icon(row, At::Left(8, -2, 56, 42), "deco_sprig");
     Kit::Text(row, At::Fill(72, 12, 16, 4), Style::VALUE.Sized(34)).Align(0);
 }
 
 /// A step of 0 takes rows of any height.
-UI_Contents& BuildPage(Piece shop, std::string name, std::string titleKey, float step) {
+UI_Contents& BuildPage(Element shop, std::string name, std::string titleKey, float step) {
     const auto window = Kit::SidePanel(shop, std::move(name), PANEL_WIDTH);
     const auto list = Kit::ScrollList(window.Body, "List", At::Fill(), step);
     window.Root.Hidden().Alpha(0).Add<UI_FadeInOut>();
@@ -188,9 +188,9 @@ UI_Contents& BuildPage(Piece shop, std::string name, std::string titleKey, float
 
 } // namespace
 
-ShopPanel& BuildShop(Piece layer) {
+ShopPanel& BuildShop(Element layer) {
     const Anchors rightSide{{1, -PANEL_WIDTH - 2 * PANEL_MARGIN}, {1, 0}, {0, 0}, {1, 0}};
-    const Piece root = Kit::Swing(Kit::Group(layer, "Shop", rightSide)).Hidden();
+    const Element root = Kit::Swing(Kit::Group(layer, "Shop", rightSide)).Hidden();
     root.Add<GoBackListener>().OnGoBack = [] { UI3D_All::Instance->SetCancelCommand(); };
 
     auto& shop = root.Add<ShopPanel>();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "scenes/kit/Piece.h"
+#include "scenes/kit/Element.h"
 
 class ShopPanel;
 
 /// The shop's side panel with its three empty pages; it starts closed.
-ShopPanel& BuildShop(Piece layer);
+ShopPanel& BuildShop(Element layer);
 /// The rows that the pages are filled with.
 void RegisterShopTemplates();

@@ -14,11 +14,11 @@ const Anchors BUTTON_PLACE = At::Right(16, 0, 224, 120);
 const Anchors FIGURE_PLACE = At::TopBand(50, 48, 32, 28);
 
 struct RowParts {
-    Piece Tile, Icon, Name, Description;
+    Element Tile, Icon, Name, Description;
 };
 
-RowParts AddRowParts(Piece row) {
-    const Piece tile = Kit::Image(row, At::Left(16, 2, 120, 120), "shape_round").Tint(Rgb(0xFDF1D6));
+RowParts AddRowParts(Element row) {
+    const Element tile = Kit::Image(row, At::Left(16, 2, 120, 120), "shape_round").Tint(Rgb(0xFDF1D6));
     return {tile, Kit::Icon(tile, At::Fill(10)),
             Kit::Text(row, At::TopLeft(TEXT_LEFT, 14, TEXT_WIDTH, 44), Style::HEADING.Sized(34)),
             Kit::Text(row, At::TopLeft(TEXT_LEFT, 60, TEXT_WIDTH, 76), Style::NOTE).Align(0, 1)};
@@ -26,15 +26,15 @@ RowParts AddRowParts(Piece row) {
 
 /// What the row that uses a skill shares with the one that improves it.
 struct SkillParts {
-    Piece Tile, Button;
+    Element Tile, Button;
 };
 
-SkillParts AddSkillParts(Piece row, UI_SkillGridItem& item, std::string buttonName, std::string_view cost) {
+SkillParts AddSkillParts(Element row, UI_SkillGridItem& item, std::string buttonName, std::string_view cost) {
     const RowParts parts = AddRowParts(row);
     item.SkillIcon = parts.Icon;
     item.Name = parts.Name;
     item.Description = parts.Description;
-    const Piece badge = Kit::Image(parts.Tile, At::Bottom(0, -10, 104, 36), "shape_pill").Tint(Theme::LEAF);
+    const Element badge = Kit::Image(parts.Tile, At::Bottom(0, -10, 104, 36), "shape_pill").Tint(Theme::LEAF);
     item.SubIconObject = badge;
     item.SubIconLabel = Kit::Text(badge, At::Fill(8, 0, 8, 0), Style::VALUE.Sized(28).In(Theme::WHITE));
 
@@ -47,7 +47,7 @@ SkillParts AddSkillParts(Piece row, UI_SkillGridItem& item, std::string buttonNa
     item.ReqResIcon = button.Price.Fill;
     item.ReqResValue = button.Price.Value;
 
-    const Piece lock = Kit::Group(button.Root, "Lock");
+    const Element lock = Kit::Group(button.Root, "Lock");
     item.LockIcon = lock;
     item.LockState = Kit::Text(lock, At::TopBand(15, 34, 24, 24), Style::BUTTON.Sized(28));
     item.LockDescription = Kit::IconValue(lock, FIGURE_PLACE, "icon_lock", Style::BUTTON.Sized(34)).Value.Align(0.5f);
@@ -55,7 +55,7 @@ SkillParts AddSkillParts(Piece row, UI_SkillGridItem& item, std::string buttonNa
 }
 
 void BuildUseRow(Node& node) {
-    const Piece row = Kit::AsRow(node, ROW_SIZE);
+    const Element row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_SkillGridItem>();
     item.CoolTimeShade = Kit::Image(row, At::Fill(), "row_green").Named("CoolTime");
     const SkillParts parts = AddSkillParts(row, item, "Use", "cost_green");
@@ -65,20 +65,20 @@ void BuildUseRow(Node& node) {
 }
 
 void BuildLevelUpRow(Node& node) {
-    const Piece row = Kit::AsRow(node, ROW_SIZE);
+    const Element row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_SkillLevelUpGridItem>();
     const SkillParts parts = AddSkillParts(row, item, "Improve", "cost_gem");
     item.ButtonObject = parts.Button;
     item.LevelUpObject = Kit::Icon(parts.Tile, At::TopRight(-2, -10, 48, 48), "icon_levelup");
 
-    const Piece seal = Kit::Group(row, "Seal", BUTTON_PLACE);
+    const Element seal = Kit::Group(row, "Seal", BUTTON_PLACE);
     Kit::Icon(seal, At::Top(0, 4, 68, 68), "icon_trophy");
     Kit::Text(seal, At::BottomBand(6, 40), Style::VALUE).Key("skill_mastered");
     item.MaxLevelObject = seal;
 }
 
 void BuildRechargeRow(Node& node) {
-    const Piece row = Kit::AsRow(node, ROW_SIZE);
+    const Element row = Kit::AsRow(node, ROW_SIZE);
     auto& item = row.Add<UI_SkillCooltimeReset>();
     const RowParts parts = AddRowParts(row);
     item.Icon = parts.Icon;
@@ -86,7 +86,7 @@ void BuildRechargeRow(Node& node) {
     item.Title = parts.Name;
     item.Description = parts.Description;
 
-    const Piece button = Kit::Pressable(Kit::Image(row, BUTTON_PLACE, "btn_gray").Named("Watch"));
+    const Element button = Kit::Pressable(Kit::Image(row, BUTTON_PLACE, "btn_gray").Named("Watch"));
     item.ButtonTween = button.OnClick(item, &UI_SkillCooltimeReset::OnClickButton);
     item.ButtonBGFill = Kit::Image(button, At::Fill(), "btn_blue");
     item.ButtonLabel =

@@ -13,7 +13,7 @@ constexpr int ROW_HEIGHT = 56;
 constexpr int TABLE_GAP = 24;
 
 void BuildStatRow(Node& node) {
-    const Piece row = Kit::AsGroup(node, {ROW_WIDTH, ROW_HEIGHT});
+    const Element row = Kit::AsGroup(node, {ROW_WIDTH, ROW_HEIGHT});
     auto& item = row.Add<UI_StatTableItem>();
     item.Dot = Kit::Icon(row, At::Left(26, 0, 32, 32));
     item.Description = Kit::Text(row, At::Left(80, 0, 368, 44), Style::BODY.Sized(30));
@@ -22,7 +22,7 @@ void BuildStatRow(Node& node) {
 }
 
 /// Its node stands at its top centre. `color` names the resource whose picture marks its rows.
-StatTable& AddTable(Piece content, StatTable::eStatTableType type, std::string titleKey, std::string_view icon,
+StatTable& AddTable(Element content, StatTable::eStatTableType type, std::string titleKey, std::string_view icon,
                     std::string color) {
     Node& node = content->AddChild("StatTable");
     auto& table = node.Add<StatTable>();
@@ -33,7 +33,7 @@ StatTable& AddTable(Piece content, StatTable::eStatTableType type, std::string t
     table.StatItemDotSpriteName = "icon_";
     table.StatTypeColorName = color;
 
-    const Piece title = Kit::AsRow(node.AddChild("Title"), {ROW_WIDTH, TITLE_HEIGHT - 4}, "row_" + color);
+    const Element title = Kit::AsRow(node.AddChild("Title"), {ROW_WIDTH, TITLE_HEIGHT - 4}, "row_" + color);
     title->SetLocalPosition({0, 2 - TITLE_HEIGHT / 2, 0});
     Kit::Icon(title, At::Left(16, 2, 52, 52), icon);
     Kit::Text(title, At::Fill(80, 8, 24, 12), Style::HEADING.Sized(34)).Align(0).Key(std::move(titleKey));
@@ -47,7 +47,7 @@ StatTable& AddTable(Piece content, StatTable::eStatTableType type, std::string t
 
 } // namespace
 
-StatPanel& BuildStatPanel(Piece dock) {
+StatPanel& BuildStatPanel(Element dock) {
     const auto window = Kit::SidePanel(dock, "StatPanel", PANEL_WIDTH);
     window.Title.Key("stat_title");
     auto& panel = window.Root.Add<StatPanel>();

@@ -14,9 +14,9 @@ constexpr Vec2 CHIP(272, 72);
 constexpr Vec2 BUFF(96, 112);
 
 void AddBuff(UI_BuffStatus& bar, int id, Enum_BuffType kind) {
-    const Piece root = Kit::Group(bar, Format("Buff{0}", id), At::Size(BUFF.x, BUFF.y)).Hidden();
+    const Element root = Kit::Group(bar, Format("Buff{0}", id), At::Size(BUFF.x, BUFF.y)).Hidden();
     Kit::Pop(root, 1.3f).Get<TweenPlayer>().PlaysOnEnable = true;
-    const Piece rim = Kit::Image(root, At::Top(0, 0, 88, 88), "shape_disc").Tint(Theme::YELLOW);
+    const Element rim = Kit::Image(root, At::Top(0, 0, 88, 88), "shape_disc").Tint(Theme::YELLOW);
     Kit::Image(rim, At::Fill(5), "shape_disc").Tint(Theme::CREAM);
     Kit::Icon(rim, At::Fill(12), "icon_skill_" + ToLower(EnumName(kind)));
 
@@ -26,17 +26,17 @@ void AddBuff(UI_BuffStatus& bar, int id, Enum_BuffType kind) {
     bar.UIBuffList.emplace_back(buff);
 }
 
-Piece AddRate(Piece readout, float x, std::string_view icon) {
-    const Piece backing = Kit::Backing(readout, At::Left(x, 0, 200, 48));
+Element AddRate(Element readout, float x, std::string_view icon) {
+    const Element backing = Kit::Backing(readout, At::Left(x, 0, 200, 48));
     Kit::Icon(backing, At::Left(-6, 0, 56, 56), icon);
     return Kit::Text(backing, At::Fill(52, 4, 16, 4), Style::BODY.In(Theme::WHITE).Sized(30));
 }
 
 } // namespace
 
-void BuildResourceBar(Piece layer, UI_All& screen) {
+void BuildResourceBar(Element layer, UI_All& screen) {
     using enum Enum_UserPropertyType;
-    const Piece bar = Kit::Cells(layer, At::TopLeft(MARGIN, 24, CHIP.x, CHIP.y), {CHIP.x + 24, 0}, 0, {0, 0.5f});
+    const Element bar = Kit::Cells(layer, At::TopLeft(MARGIN, 24, CHIP.x, CHIP.y), {CHIP.x + 24, 0}, 0, {0, 0.5f});
     auto& status = bar.Named("TopStatus").Add<ZQUI_TopStatus>();
     // Red and starlight take turns as what a tap brings, so they come first.
     for (const auto kind : {Red, Starlight, Orange, Yellow, Green, Blue, Purple, Gem}) {
@@ -52,8 +52,8 @@ void BuildResourceBar(Piece layer, UI_All& screen) {
     screen.UI_TopStatus = status;
 }
 
-void BuildBuffBar(Piece layer, UI_All& screen) {
-    const Piece root = Kit::Group(layer, "BuffStatus", At::TopLeft(MARGIN - 8, 176, BUFF.x, BUFF.y));
+void BuildBuffBar(Element layer, UI_All& screen) {
+    const Element root = Kit::Group(layer, "BuffStatus", At::TopLeft(MARGIN - 8, 176, BUFF.x, BUFF.y));
     auto& bar = root.Add<UI_BuffStatus>();
     // Four abreast leave room for a panel on the narrowest screen.
     bar.GridObject = Kit::Cells(root, At::Fill(), BUFF + Vec2(16, 8), 4, {0, 1});
@@ -65,8 +65,8 @@ void BuildBuffBar(Piece layer, UI_All& screen) {
     screen.UI_BuffStatus = bar;
 }
 
-void BuildIncomeReadout(Piece hud, UI_All& screen) {
-    const Piece root = Kit::Group(hud, "TapAndTick", At::TopLeft(MARGIN + 8, 112, 424, 48));
+void BuildIncomeReadout(Element hud, UI_All& screen) {
+    const Element root = Kit::Group(hud, "TapAndTick", At::TopLeft(MARGIN + 8, 112, 424, 48));
     auto& readout = root.Add<TapAndTick>();
     readout.TapNumber = AddRate(root, 0, "icon_production");
     readout.TickNunmber = AddRate(root, 224, "icon_second");

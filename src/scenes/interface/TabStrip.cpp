@@ -12,7 +12,7 @@ constexpr float STEP = TAB + 12;
 /// Its icon is "icon_" and its caption's key "menu_", each followed by `subject`.
 Toggle& AddTab(MainTabPanel& strip, int place, std::string name, const std::string& subject,
                void (MainTabPanel::*handler)(bool)) {
-    const Piece tab = Kit::Group(strip, std::move(name), At::Left(place * STEP, 0, TAB, TAB));
+    const Element tab = Kit::Group(strip, std::move(name), At::Left(place * STEP, 0, TAB, TAB));
     Toggle& toggle = tab.Add<Toggle>();
     toggle.OffMark = Kit::Image(tab, At::Fill(), "btn_cream");
     toggle.OnMark = Kit::Image(tab, At::Fill(-4), "btn_yellow");
@@ -24,8 +24,8 @@ Toggle& AddTab(MainTabPanel& strip, int place, std::string name, const std::stri
 
 } // namespace
 
-void BuildTabStrip(Piece layer) {
-    const Piece root = Kit::Group(layer, "TabStrip", At::BottomLeft(28, 28, 3 * STEP + TAB, TAB)).Hidden().Alpha(0);
+void BuildTabStrip(Element layer) {
+    const Element root = Kit::Group(layer, "TabStrip", At::BottomLeft(28, 28, 3 * STEP + TAB, TAB)).Hidden().Alpha(0);
     auto& strip = root.Add<MainTabPanel>();
     strip.UI_PanelFadeInOut = root.Add<UI_FadeInOut>();
     strip.UI_ToggleTab = {AddTab(strip, 0, "TreeTab", "tree", &MainTabPanel::OnClickTab_Skyvine),

@@ -6,7 +6,7 @@
 #include "world/effects/ObtainedByTap.h"
 #include "world/effects/TouchEffect.h"
 
-void BuildTapFeedback(Piece layer, const MainScene& scene) {
+void BuildTapFeedback(Element layer, const MainScene& scene) {
     Node& sparks = layer->AddChild("Sparks");
     sparks.Add<ReferenceScreen>();
     scene.Game.TapEffectResRed = sparks.Add<TouchEffect>();

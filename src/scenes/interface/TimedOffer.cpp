@@ -5,8 +5,8 @@
 
 namespace {
 
-void AddContents(Piece card, UI_CurationInfo& offer) {
-    const Piece well = Kit::Well(card, At::TopBand(96, 136, 24, 24));
+void AddContents(Element card, UI_CurationInfo& offer) {
+    const Element well = Kit::Well(card, At::TopBand(96, 136, 24, 24));
     Kit::Breathe(Kit::Icon(well, At::Left(24, 0, 120, 120), "icon_offer"), 1.05f);
     for (size_t slot = 0; slot < offer.rewardIcons.size(); ++slot) {
         const float y = 30 - 60.0f * slot;
@@ -16,8 +16,8 @@ void AddContents(Piece card, UI_CurationInfo& offer) {
     }
 }
 
-void AddBuyButton(Piece card, UI_CurationInfo& offer) {
-    const Piece button = Kit::Pressable(Kit::Image(card, At::BottomBand(28, 96, 24, 24), "btn_orange").Named("Buy"));
+void AddBuyButton(Element card, UI_CurationInfo& offer) {
+    const Element button = Kit::Pressable(Kit::Image(card, At::BottomBand(28, 96, 24, 24), "btn_orange").Named("Buy"));
     offer.clickTweenPlayer = button.OnClick(offer, &UI_CurationInfo::OnClickBuy);
     offer.buttonTitle = Kit::Text(button, At::Left(48, 5, 130, 56), Style::BUTTON);
     offer.cost = Kit::Text(button, At::Right(48, 5, 170, 56), Style::BUTTON);
@@ -25,16 +25,16 @@ void AddBuyButton(Piece card, UI_CurationInfo& offer) {
 
 } // namespace
 
-void BuildTimedOffer(Piece layer) {
-    const Piece root = Kit::Group(layer, "TimedOffer", At::BottomLeft(32, 176, 440, 368)).Hidden();
+void BuildTimedOffer(Element layer) {
+    const Element root = Kit::Group(layer, "TimedOffer", At::BottomLeft(32, 176, 440, 368)).Hidden();
     layer.Add<UIModeRelay>([node = Handle<Node>(root)](eUIMode mode) { node->SetActive(mode == eUIMode::Shop); });
     auto& offer = root.Add<UI_CurationInfo>();
 
-    const Piece card = Kit::Card(root, "Card", At::Fill());
+    const Element card = Kit::Card(root, "Card", At::Fill());
     card.Add<TweenScale>(Vec3(0.8f), Vec3(1), 0.25f, Ease::Back);
     card.Add<TweenPlayer>().PlaysOnEnable = true;
     offer.curationRoot = card;
-    const Piece header = Kit::Image(card, At::TopBand(-28, 80, 24, 24), "shape_pill").Tint(Theme::STARLIGHT);
+    const Element header = Kit::Image(card, At::TopBand(-28, 80, 24, 24), "shape_pill").Tint(Theme::STARLIGHT);
     offer.title = Kit::Text(header, At::Fill(24, 8, 24, 8), Style::BUTTON);
     offer.serviceDate = Kit::Text(card, At::TopBand(56, 36, 24, 24), Style::VALUE.Sized(28));
     AddContents(card, offer);

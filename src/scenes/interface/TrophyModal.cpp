@@ -37,25 +37,25 @@ float BarWidth(int buttons) {
 // The rows
 
 struct RewardButton {
-    Piece Root, Icon, Value, Seal;
+    Element Root, Icon, Value, Seal;
 };
 
 /// Takes the place of a button that has nothing more to give.
-Piece AddSeal(Piece row, const Anchors& at) {
-    const Piece seal = Kit::Pop(Kit::Group(row, "Seal", at), 1.3f).Hidden();
+Element AddSeal(Element row, const Anchors& at) {
+    const Element seal = Kit::Pop(Kit::Group(row, "Seal", at), 1.3f).Hidden();
     Kit::Icon(seal, At::Top(0, -2, 64, 64), "icon_friends_v");
     Kit::Text(seal, At::BottomBand(0, 36), Style::VALUE.Sized(28)).Key("ac_done");
     return seal;
 }
 
-RewardButton AddRewardButton(Piece row) {
-    const Piece root = Kit::Pressable(Kit::Image(row, ButtonPlace(0), "btn_gem").Named("Claim"));
+RewardButton AddRewardButton(Element row) {
+    const Element root = Kit::Pressable(Kit::Image(row, ButtonPlace(0), "btn_gem").Named("Claim"));
     const auto amount = Kit::IconValue(root, At::TopBand(14, 56, 20, 20), {}, Style::BUTTON);
     return {root, amount.Icon, amount.Value.Align(0.5f), AddSeal(row, ButtonPlace(0))};
 }
 
-Piece AddRowBase(Node& node, UIItemBase& item, int buttons) {
-    const Piece row = Kit::AsRow(node, ROW, "row_green");
+Element AddRowBase(Node& node, UIItemBase& item, int buttons) {
+    const Element row = Kit::AsRow(node, ROW, "row_green");
     item.leftImage = Kit::Icon(row, At::Left(20, 2, 92, 92));
     item.titleName = Kit::Text(row, At::TopBand(16, 48, TEXT_LEFT, TextRight(buttons) + BarWidth(buttons) + 8),
                                Style::HEADING.Sized(36))
@@ -64,13 +64,13 @@ Piece AddRowBase(Node& node, UIItemBase& item, int buttons) {
     return row;
 }
 
-Kit::Gauge AddProgress(Piece row, int buttons) {
+Kit::Gauge AddProgress(Element row, int buttons) {
     return Kit::Bar(row, At::TopRight(TextRight(buttons), 22, BarWidth(buttons), 38));
 }
 
 void BuildAchievementRow(Node& node) {
     auto& item = node.Add<UIItemAchievement>();
-    const Piece row = AddRowBase(node, item, 1);
+    const Element row = AddRowBase(node, item, 1);
     const auto progress = AddProgress(row, 1);
     const auto reward = AddRewardButton(row);
     item.BG = row;
@@ -85,8 +85,8 @@ void BuildAchievementRow(Node& node) {
     item.playTween = Kit::Pop(*item.leftImage, 1.35f);
 }
 
-void AddCompleteNowButton(Piece row, UIItemDailyMission& item) {
-    const Piece root = Kit::Pressable(Kit::Group(row, "CompleteNow", ButtonPlace(1)));
+void AddCompleteNowButton(Element row, UIItemDailyMission& item) {
+    const Element root = Kit::Pressable(Kit::Group(row, "CompleteNow", ButtonPlace(1)));
     item.completeBtnWidget = root.OnClick(item, &UIItemDailyMission::OnClickCompleteNowButton);
     item.completeBtnBG = Kit::Image(root, At::Fill(), "btn_purple");
     item.completeNowInfo = Kit::Text(root, At::TopBand(7, 34, 16, 16), Style::BUTTON.Sized(28));
@@ -97,7 +97,7 @@ void AddCompleteNowButton(Piece row, UIItemDailyMission& item) {
 
 void BuildMissionRow(Node& node) {
     auto& item = node.Add<UIItemDailyMission>();
-    const Piece row = AddRowBase(node, item, 2);
+    const Element row = AddRowBase(node, item, 2);
     const auto progress = AddProgress(row, 2);
     const auto reward = AddRewardButton(row);
     AddCompleteNowButton(row, item);
@@ -117,7 +117,7 @@ void BuildMissionRow(Node& node) {
 
 void BuildCollectionRow(Node& node) {
     auto& item = node.Add<UIItemCollection>();
-    const Piece row = AddRowBase(node, item, 1);
+    const Element row = AddRowBase(node, item, 1);
     const auto reward = AddRewardButton(row);
     item.leftImage->SetSpriteName("icon_collection");
     item.BG = row;
@@ -132,8 +132,8 @@ void BuildCollectionRow(Node& node) {
 // The modal
 
 /// A list that shows while its tab is on, with `footer` units left free beneath it.
-UIScrollViewOutline& AddPage(Piece body, std::string name, Piece tab, float footer = 0) {
-    const Piece page = Kit::Group(body, std::move(name), At::Fill(0, TABS_HEIGHT + 16, 0, 16));
+UIScrollViewOutline& AddPage(Element body, std::string name, Element tab, float footer = 0) {
+    const Element page = Kit::Group(body, std::move(name), At::Fill(0, TABS_HEIGHT + 16, 0, 16));
     page->SetActive(tab.Get<Toggle>().IsOn());
     tab.OnChange([node = Handle<Node>(page)](bool isOn) { node->SetActive(isOn); });
     auto& list = page.Add<UIScrollViewOutline>();
@@ -141,15 +141,15 @@ UIScrollViewOutline& AddPage(Piece body, std::string name, Piece tab, float foot
     return list;
 }
 
-void AddFinalReward(Piece page, Trophies& trophies) {
-    const Piece banner = Kit::Image(page, At::BottomBand(0, FINAL_REWARD_HEIGHT - 16, 16, 24), "row_yellow");
+void AddFinalReward(Element page, Trophies& trophies) {
+    const Element banner = Kit::Image(page, At::BottomBand(0, FINAL_REWARD_HEIGHT - 16, 16, 24), "row_yellow");
     Kit::Icon(banner.Named("FinalReward"), At::Left(20, 2, 104, 104), "icon_mission");
     trophies.missionCompleteTitle = Kit::Text(banner, At::TopLeft(140, 24, 560, 52), Style::HEADING.Sized(40));
     trophies.missionCompleteDescription = Kit::Text(banner, At::TopLeft(140, 84, 560, 36), Style::NOTE);
     trophies.missionProgress = Kit::Text(banner, At::TopRight(272, 24, 120, 52), Style::VALUE.Sized(44));
     trophies.DailyMissionResetTime = Kit::Text(banner, At::TopRight(272, 84, 260, 36), Style::NOTE);
 
-    const Piece button = Kit::Pressable(Kit::Group(banner, "ClaimFinalReward", At::Right(20, 0, 228, 116)));
+    const Element button = Kit::Pressable(Kit::Group(banner, "ClaimFinalReward", At::Right(20, 0, 228, 116)));
     trophies.completeBtn = button.OnClick(trophies, &Trophies::OnClickMissionComplete);
     trophies.completeBtnBG = Kit::Image(button, At::Fill(), "btn_orange");
     trophies.rewardDescription = Kit::Text(button, At::TopBand(14, 36, 20, 20), Style::BUTTON.Sized(28));
@@ -158,7 +158,7 @@ void AddFinalReward(Piece page, Trophies& trophies) {
     trophies.completeObject = AddSeal(banner, At::Right(20, 0, 228, 96));
 }
 
-void AddTabs(Piece body, MainMenuUI& menu, Trophies& trophies) {
+void AddTabs(Element body, MainMenuUI& menu, Trophies& trophies) {
     const auto tabs = Kit::Tabs(body, At::TopBand(0, TABS_HEIGHT, 8, 8),
                                 {{"AchievementsTab", "ac_1"}, {"MissionsTab", "ac_2"}, {"CollectionsTab", "ac_3"}});
     menu.trophyStartingToggle = tabs[0];
@@ -167,8 +167,8 @@ void AddTabs(Piece body, MainMenuUI& menu, Trophies& trophies) {
     menu.tabCollection = AddPage(body, "Collections", tabs[2]);
     AddFinalReward(*menu.tabDailyMission, trophies);
 
-    const auto addNotice = [](Piece tab) {
-        const Piece notice = Kit::Notice(tab);
+    const auto addNotice = [](Element tab) {
+        const Element notice = Kit::Notice(tab);
         notice.Get<Widget>().SetAnchors(At::TopRight(20, -12, 52, 52));
         return notice;
     };
@@ -179,7 +179,7 @@ void AddTabs(Piece body, MainMenuUI& menu, Trophies& trophies) {
 
 } // namespace
 
-void BuildTrophyModal(Piece modals, MainMenuUI& menu) {
+void BuildTrophyModal(Element modals, MainMenuUI& menu) {
     const auto modal = Kit::Modal(modals, "Trophies", CARD);
     // Lower than the others, to clear the resources that stay in view.
     modal.Card.Get<Widget>().SetAnchors(At::Center(0, -44, CARD.x, CARD.y));

@@ -7,21 +7,21 @@ constexpr float LIP = 10;
 
 } // namespace
 
-Piece Kit::Pressable(Piece piece) {
+Element Kit::Pressable(Element piece) {
     piece->GetOrAdd<Button>();
     return Pop(piece, 1.08f);
 }
 
-Piece Kit::Pill(Piece parent, std::string name, const Anchors& at, std::string_view background) {
-    const Piece button = Pressable(Image(parent, at, background).Named(std::move(name)));
+Element Kit::Pill(Element parent, std::string name, const Anchors& at, std::string_view background) {
+    const Element button = Pressable(Image(parent, at, background).Named(std::move(name)));
     const TextStyle style = background == "btn_cream" ? Style::HEADING.Sized(Style::BUTTON.Size) : Style::BUTTON;
     Text(button, At::Fill(24, 8, 24, 8 + LIP), style).Named("Caption");
     return button;
 }
 
-Piece Kit::RoundButton(Piece parent, std::string name, const Anchors& at, std::string_view icon,
-                       std::string_view background, std::string captionKey) {
-    const Piece button = Pressable(Image(parent, at, background).Named(std::move(name)));
+Element Kit::RoundButton(Element parent, std::string name, const Anchors& at, std::string_view icon,
+                         std::string_view background, std::string captionKey) {
+    const Element button = Pressable(Image(parent, at, background).Named(std::move(name)));
     const Vec2 size = button.Get<Widget>().Size();
     const float side = std::min(size.x, size.y) * (captionKey.empty() ? 0.62f : 0.68f);
     Icon(button, At::Center(0, captionKey.empty() ? LIP / 2 : LIP, side, side), icon);
@@ -33,26 +33,26 @@ Piece Kit::RoundButton(Piece parent, std::string name, const Anchors& at, std::s
     return button;
 }
 
-Kit::PricedButton Kit::CostButton(Piece parent, std::string name, const Anchors& at, std::string_view background,
+Kit::PricedButton Kit::CostButton(Element parent, std::string name, const Anchors& at, std::string_view background,
                                   std::string_view cost) {
-    const Piece root = Pressable(Group(parent, std::move(name), at));
-    const Piece usual = Image(root, At::Fill(), background).Named("Background");
-    const Piece inviting = Image(root, At::Fill(), "btn_green_new").Named("NewBackground").Hidden();
+    const Element root = Pressable(Group(parent, std::move(name), at));
+    const Element usual = Image(root, At::Fill(), background).Named("Background");
+    const Element inviting = Image(root, At::Fill(), "btn_green_new").Named("NewBackground").Hidden();
     const float middle = root.Get<Widget>().Height() / 2;
-    const Piece caption = Text(root, At::TopBand(middle - 45, 34, 24, 24), Style::BUTTON.Sized(28)).Named("Caption");
+    const Element caption = Text(root, At::TopBand(middle - 45, 34, 24, 24), Style::BUTTON.Sized(28)).Named("Caption");
     return {root, usual, inviting, caption, CostBadge(root, At::TopBand(middle - 12, 52, 20, 20), cost)};
 }
 
-std::vector<Piece> Kit::Tabs(Piece parent, const Anchors& at, const std::vector<Tab>& tabs) {
-    const Piece strip = Image(parent, at, "shape_pill").Named("Tabs").Tint(Rgb(0xEFE1C5));
+std::vector<Element> Kit::Tabs(Element parent, const Anchors& at, const std::vector<Tab>& tabs) {
+    const Element strip = Image(parent, at, "shape_pill").Named("Tabs").Tint(Rgb(0xEFE1C5));
     const int group = Toggle::NewGroup();
-    std::vector<Piece> toggles;
+    std::vector<Element> toggles;
     for (const auto& [name, key] : tabs) {
         const float share = 1.0f / tabs.size();
         const float start = share * toggles.size();
-        const Piece tab = Group(strip, name, {{start, 0}, {start + share, 0}, {0, 0}, {1, 0}});
-        const Piece off = Text(tab, At::Fill(24, 12, 24, 12), Style::VALUE.In(Theme::SOFT_INK)).Key(key);
-        const Piece on = Image(tab, At::Fill(0, -2, 0, -4), "btn_green");
+        const Element tab = Group(strip, name, {{start, 0}, {start + share, 0}, {0, 0}, {1, 0}});
+        const Element off = Text(tab, At::Fill(24, 12, 24, 12), Style::VALUE.In(Theme::SOFT_INK)).Key(key);
+        const Element on = Image(tab, At::Fill(0, -2, 0, -4), "btn_green");
         Text(on, At::Fill(24, 8, 24, 8 + LIP), Style::BUTTON.Sized(34)).Key(key);
 
         Toggle& toggle = tab.Add<Toggle>();
@@ -65,10 +65,10 @@ std::vector<Piece> Kit::Tabs(Piece parent, const Anchors& at, const std::vector<
     return toggles;
 }
 
-Piece Kit::Switch(Piece parent, std::string name, const Anchors& at, bool on) {
-    const Piece root = Image(parent, at, "shape_pill").Named(std::move(name)).Tint(Rgb(0xD6BF97));
+Element Kit::Switch(Element parent, std::string name, const Anchors& at, bool on) {
+    const Element root = Image(parent, at, "shape_pill").Named(std::move(name)).Tint(Rgb(0xD6BF97));
     const float knob = root.Get<Widget>().Height() - 4;
-    const Piece lit = Image(root, At::Fill(), "shape_pill").Tint(Theme::GREEN);
+    const Element lit = Image(root, At::Fill(), "shape_pill").Tint(Theme::GREEN);
     Image(lit, At::Right(4, -1, knob, knob), "knob");
 
     Toggle& toggle = root.Add<Toggle>();
@@ -78,8 +78,8 @@ Piece Kit::Switch(Piece parent, std::string name, const Anchors& at, bool on) {
     return root;
 }
 
-Piece Kit::Field(Piece parent, std::string name, const Anchors& at, std::string placeholderKey) {
-    const Piece root = Well(parent, at).Named(std::move(name));
+Element Kit::Field(Element parent, std::string name, const Anchors& at, std::string placeholderKey) {
+    const Element root = Well(parent, at).Named(std::move(name));
     TextInput& input = root.Add<TextInput>();
     input.Display = Text(root, At::Fill(32, 20, 32, 20), Style::HEADING).Align(0);
     input.Display->ColorTags = false;

@@ -1,33 +1,33 @@
 #include "scenes/kit/Kit.h"
 
-Kit::Amount Kit::Chip(Piece parent, std::string name, const Anchors& at, std::string_view icon) {
-    const Piece root = Pop(Group(parent, std::move(name), at), 1.05f);
+Kit::Amount Kit::Chip(Element parent, std::string name, const Anchors& at, std::string_view icon) {
+    const Element root = Pop(Group(parent, std::move(name), at), 1.05f);
     const float height = root.Get<Widget>().Height();
     Image(root, At::Fill(12, 8, 0, 0), "shape_pill").Tint(Rgb(0x3A2618, 0.2f));
-    const Piece edge = Image(root, At::Fill(12, 4, 0, 4), "shape_pill").Tint(Theme::EDGE);
+    const Element edge = Image(root, At::Fill(12, 4, 0, 4), "shape_pill").Tint(Theme::EDGE);
     Image(edge, At::Fill(4), "shape_pill").Tint(Theme::CREAM);
     return {root, Icon(root, At::Left(-6, 2, height + 8, height + 8), icon),
             Text(root, At::Fill(height + 8, 12, 20, 12), Style::HEADING)};
 }
 
-Kit::Amount Kit::IconValue(Piece parent, const Anchors& at, std::string_view icon, const TextStyle& style) {
-    const Piece root = Group(parent, "Amount", at);
+Kit::Amount Kit::IconValue(Element parent, const Anchors& at, std::string_view icon, const TextStyle& style) {
+    const Element root = Group(parent, "Amount", at);
     const float height = root.Get<Widget>().Height();
     return {root, Icon(root, At::Left(0, 0, height, height), icon),
             Text(root, At::Fill(height + 8, 0, 0, 0), style).Align(0)};
 }
 
-Kit::Cost Kit::CostBadge(Piece parent, const Anchors& at, std::string_view cost) {
+Kit::Cost Kit::CostBadge(Element parent, const Anchors& at, std::string_view cost) {
     const auto ending = [&](const char* suffix) { return cost.empty() ? std::string() : std::string(cost) + suffix; };
     const Amount amount = IconValue(parent, at, ending("_bg"), Style::BUTTON.Sized(34));
-    const Piece fill = Icon(amount.Icon, At::Fill(), ending("_fill")).Named("Fill");
+    const Element fill = Icon(amount.Icon, At::Fill(), ending("_fill")).Named("Fill");
     fill.Get<Sprite>().FillDirection = Sprite::Fill::FromBottom;
     return {amount.Root.Named("Cost"), amount.Icon, fill, amount.Value.Align(0.5f)};
 }
 
-Kit::Gauge Kit::Bar(Piece parent, const Anchors& at, Color color) {
-    const Piece root = Image(parent, at, "bar_track").Named("Bar");
-    const Piece fill = Image(root, At::Fill(2), "bar_fill").Named("Fill").Tint(color);
+Kit::Gauge Kit::Bar(Element parent, const Anchors& at, Color color) {
+    const Element root = Image(parent, at, "bar_track").Named("Bar");
+    const Element fill = Image(root, At::Fill(2), "bar_fill").Named("Fill").Tint(color);
     fill.Get<Sprite>().FillDirection = Sprite::Fill::Growing;
 
     Slider& slider = root.Add<Slider>();
@@ -37,12 +37,12 @@ Kit::Gauge Kit::Bar(Piece parent, const Anchors& at, Color color) {
     return {root, fill, Text(root, At::Fill(16, -4, 16, -4), Style::BUTTON.Sized(28))};
 }
 
-Piece Kit::Notice(Piece parent) {
+Element Kit::Notice(Element parent) {
     return Pop(Icon(parent, At::TopRight(-10, -10, 52, 52), "icon_notice").Named("Notice"), 1.3f).Hidden();
 }
 
-Piece Kit::Portrait(Piece parent, const Anchors& at) {
-    const Piece tile = Image(parent, at, "shape_round").Named("Portrait").Tint(Rgb(0xE4F3F7));
+Element Kit::Portrait(Element parent, const Anchors& at) {
+    const Element tile = Image(parent, at, "shape_round").Named("Portrait").Tint(Rgb(0xE4F3F7));
     ModelView& view = tile->AddChild("Models").Add<ModelView>();
     view.SetAnchors(At::Fill(2));
     return view;

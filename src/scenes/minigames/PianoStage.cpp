@@ -57,9 +57,9 @@ ZQPianoKey& AddKey(ZQPiano& piano, int index) {
     return key;
 }
 
-Piece AddCaption(Node& stage) {
-    const Piece layer = Canvas::AddTo(stage.AddChild("Caption"), LayerOrder::TAP_FEEDBACK);
-    const Piece backing = Kit::Backing(layer, At::Bottom(0, 200, 640, 64));
+Element AddCaption(Node& stage) {
+    const Element layer = Canvas::AddTo(stage.AddChild("Caption"), LayerOrder::TAP_FEEDBACK);
+    const Element backing = Kit::Backing(layer, At::Bottom(0, 200, 640, 64));
     Kit::Text(backing, At::Fill(24, 0, 24, 0), Style::GARDEN).Key("piano_hint");
     return layer;
 }

@@ -18,8 +18,8 @@
 namespace {
 
 /// The logo, afloat on a page of sky. It needs no table, since the first two scenes may have none.
-Piece AddNamePage(Node& root) {
-    const Piece page = Canvas::AddTo(root.AddChild("Page"), 0);
+Element AddNamePage(Node& root) {
+    const Element page = Canvas::AddTo(root.AddChild("Page"), 0);
     Kit::Image(page, At::Fill(), "page_sky");
     Kit::Icon(page, At::TopLeft(120, 150, 400, 180), "deco_cloud");
     Kit::Icon(page, At::BottomRight(160, 170, 320, 144), "deco_cloud");
@@ -53,17 +53,17 @@ PeriodicShake& AddSway(Node& camera) {
     return shake;
 }
 
-void AddTitleLayer(Piece layer, ZQTitleScene& title) {
+void AddTitleLayer(Element layer, ZQTitleScene& title) {
     Kit::Group(layer, "TitleScreen").OnClick(title, &ZQTitleScene::OnClickScreen);
 
-    const Piece name = Kit::Group(layer, "Title");
+    const Element name = Kit::Group(layer, "Title");
     Kit::Icon(name, At::Center(0, 40, 984, 372), "logo");
     title.Title = name.Add<UI_FadeInOut>();
 
-    const Piece prompt = Kit::Text(layer, At::Bottom(0, 120, 900, 88), Style::BANNER).Key("touch_to_start");
+    const Element prompt = Kit::Text(layer, At::Bottom(0, 120, 900, 88), Style::BANNER).Key("touch_to_start");
     title.TouchToStart = Kit::Breathe(prompt).Named("TouchToStart").Hidden();
 
-    const Piece curtain = Kit::Group(layer, "Curtain");
+    const Element curtain = Kit::Group(layer, "Curtain");
     Kit::Image(curtain, At::Fill(), "page_sky");
     title.Curtain = curtain.Add<UI_FadeInOut>();
 }
@@ -79,7 +79,7 @@ void BuildLoginScene(Node& root) {
     auto& network = root.AddChild("NetworkManager").Add<NetworkManager>();
     auto& login = root.AddChild("LoginScene").Add<ZQLoginScene>();
 
-    const Piece page = AddNamePage(root);
+    const Element page = AddNamePage(root);
     network.MessageLable = login.progressLabel = Kit::Text(page, At::BottomBand(64, 48, 64, 64), Style::NOTE);
     network.ServiceGroup = Kit::Text(page, At::TopRight(32, 24, 320, 40), Style::NOTE);
     login.ConsentPanel = BuildConsentPanel(page.Owner());

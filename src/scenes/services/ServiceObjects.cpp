@@ -23,12 +23,12 @@ void BuildFacade(Node& node) {
     node.AddChild("GamesService").Add<GooglePlayGamesAPI>();
 }
 
-void BuildAgreement(Piece body, ConsentAdID& consent) {
-    const Piece button = Kit::Pressable(Kit::Group(body, "AgreeButton", At::BottomLeft(0, 0, 520, 104)));
+void BuildAgreement(Element body, ConsentAdID& consent) {
+    const Element button = Kit::Pressable(Kit::Group(body, "AgreeButton", At::BottomLeft(0, 0, 520, 104)));
     button.OnClick(consent, &ConsentAdID::OnClickAgreeButton);
     // The background dims once ticked; the box and the caption stand beside it and stay clear.
     consent.AgreeButtonBG = Kit::Image(button, At::Fill(), "btn_yellow");
-    const Piece box = Kit::Image(button, At::Left(40, 4, 56, 56), "shape_disc");
+    const Element box = Kit::Image(button, At::Left(40, 4, 56, 56), "shape_disc");
     consent.AgreeCheck = Kit::Icon(box, At::Center(4, 4, 64, 64), "icon_check").Named("AgreeCheck").Hidden();
     consent.Agree = Kit::Text(button, At::Fill(112, 8, 32, 16), Style::BUTTON);
 }
@@ -43,12 +43,12 @@ void BuildConsentContents(Node& node) {
     consent.Title = modal.Title;
     consent.Description = Kit::Text(Kit::Well(modal.Body, At::TopBand(0, 328)), At::Fill(32, 16, 32, 16));
 
-    const Piece link = Kit::Pressable(Kit::Group(modal.Body, "PrivacyPolicyButton", At::Top(0, 340, 520, 88)));
+    const Element link = Kit::Pressable(Kit::Group(modal.Body, "PrivacyPolicyButton", At::Top(0, 340, 520, 88)));
     link.OnClick(consent, &ConsentAdID::OnClickPrivacyPolicy);
     consent.PrivacyPolicy = Kit::Text(link, At::Fill(), Style::VALUE);
 
     BuildAgreement(modal.Body, consent);
-    const Piece accept = Kit::Pill(modal.Body, "AcceptButton", At::BottomRight(0, 0, 408, 104));
+    const Element accept = Kit::Pill(modal.Body, "AcceptButton", At::BottomRight(0, 0, 408, 104));
     accept.Alpha(ConsentAdID::DIMMED_ALPHA).OnClick(consent, &ConsentAdID::OnClickAcceptButton);
     consent.AcceptButtonBG = accept;
     consent.Accept = accept;

@@ -41,7 +41,7 @@ private:
 };
 
 /// A card with the request's title and buttons; gives the room above the buttons.
-Piece BuildCard(Piece root, Vec2 size, const ScreenRequest& request, const Answer& answer) {
+Element BuildCard(Element root, Vec2 size, const ScreenRequest& request, const Answer& answer) {
     const auto modal = Kit::Modal(root, "SystemCard", size);
     modal.Title.Text(Wording(request.Title));
     modal.Close.Hidden();
@@ -59,35 +59,35 @@ Piece BuildCard(Piece root, Vec2 size, const ScreenRequest& request, const Answe
 }
 
 /// A name at the left and its figure at the right, with an optional icon before them.
-void BuildEntry(Piece content, const ScreenRow& row, std::string_view icon) {
-    const Piece well = Kit::Well(content, At::TopBand(0, 136));
+void BuildEntry(Element content, const ScreenRow& row, std::string_view icon) {
+    const Element well = Kit::Well(content, At::TopBand(0, 136));
     Kit::Icon(well, At::Left(24, 0, 88, 88), icon);
     Kit::Text(well, At::Fill(128, 16, 248, 16), Style::HEADING).Align(0).Text(Wording(row.Name));
     Kit::Text(well, At::Right(32, 0, 208, 64), Style::VALUE.Sized(40)).Text(row.Value);
 }
 
-void BuildDialog(Piece root, const ScreenRequest& request, const Answer& answer) {
+void BuildDialog(Element root, const ScreenRequest& request, const Answer& answer) {
     Kit::Text(BuildCard(root, {920, 480}, request, answer), At::Fill(16, 0, 16, 0)).Text(Wording(request.Message));
 }
 
 /// It hides what is behind it, which at the first start is another card.
-void BuildSignIn(Piece root, const ScreenRequest& request, const Answer& answer) {
+void BuildSignIn(Element root, const ScreenRequest& request, const Answer& answer) {
     BuildDialog(root, request, answer);
-    Piece(*root->Find("Backdrop")).Tint(Theme::WHITE).Get<Sprite>().SetSpriteName("page_sky");
+    Element(*root->Find("Backdrop")).Tint(Theme::WHITE).Get<Sprite>().SetSpriteName("page_sky");
 }
 
 /// The store's product, or the player's place on the leaderboard, over a note.
-void BuildSheet(Piece root, const ScreenRequest& request, const Answer& answer, std::string_view icon) {
-    const Piece content = BuildCard(root, {920, 536}, request, answer);
+void BuildSheet(Element root, const ScreenRequest& request, const Answer& answer, std::string_view icon) {
+    const Element content = BuildCard(root, {920, 536}, request, answer);
     if (!request.Rows.empty()) BuildEntry(content, request.Rows.front(), icon);
     Kit::Text(content, At::Fill(16, request.Rows.empty() ? 0 : 152, 16, 0)).Text(Wording(request.Message));
 }
 
-void BuildAchievements(Piece root, const ScreenRequest& request, const Answer& answer) {
+void BuildAchievements(Element root, const ScreenRequest& request, const Answer& answer) {
     const auto list = Kit::ScrollList(BuildCard(root, {1120, 896}, request, answer), "SystemList", At::Fill(), 104);
     for (const ScreenRow& entry : request.Rows) {
         const bool earned = entry.Progress >= 1;
-        const Piece row = Kit::AsRow(list.Content->AddChild("Row"), {1000, 96}, earned ? "row_green" : "row_white");
+        const Element row = Kit::AsRow(list.Content->AddChild("Row"), {1000, 96}, earned ? "row_green" : "row_white");
         Kit::Icon(row, At::Left(24, 2, 56, 56), earned ? "icon_check" : "icon_lock");
         Kit::Text(row, At::Fill(104, 8, 368, 12)).Align(0).Text(Wording(entry.Name));
         const auto gauge = Kit::Bar(row, At::Right(24, 2, 328, 40));
@@ -96,19 +96,19 @@ void BuildAchievements(Piece root, const ScreenRequest& request, const Answer& a
     }
 }
 
-void BuildVideo(Piece root, const ScreenRequest& request, const Answer& answer) {
+void BuildVideo(Element root, const ScreenRequest& request, const Answer& answer) {
     Kit::Image(root, At::Fill(-8), "shape_solid").Tint(Rgb(0x141B45)).Blocking();
     Kit::Text(root, At::TopLeft(48, 40, 720, 96), Style::GARDEN.Sized(40)).Text(Wording(request.Title));
     Kit::Pill(root, "SystemYes", At::TopRight(48, 40, 280, 96), "btn_cream")
         .Text(Wording(request.Buttons[0]))
         .OnClick([answer] { answer(0); });
 
-    const Piece picture = Kit::Image(root, At::Center(0, 40, 1120, 600), "shape_round").Tint(Theme::SKY);
+    const Element picture = Kit::Image(root, At::Center(0, 40, 1120, 600), "shape_round").Tint(Theme::SKY);
     Kit::Breathe(Kit::Image(picture, At::TopRight(112, 64, 136, 136), "shape_disc").Tint(Theme::YELLOW));
     for (const Vec2 puff : {Vec2(-340, 150), Vec2(-280, 186), Vec2(250, 40)}) {
         Kit::Image(picture, At::Center(puff.x, puff.y, 220, 72), "shape_pill");
     }
-    const Piece stem = Kit::Group(picture, "Sprig", At::Bottom(0, 72, 480, 360));
+    const Element stem = Kit::Group(picture, "Sprig", At::Bottom(0, 72, 480, 360));
     Kit::Icon(stem, At::Fill(), "deco_sprig");
     Kit::Image(picture, At::BottomBand(0, 128), "shape_round").Tint(Rgb(0x9BD36A));
     Kit::Text(root, At::Center(0, -328, 1120, 80), Style::GARDEN.Sized(36)).Text(Wording(request.Message));

@@ -8,7 +8,7 @@
 #include "ui/main/controls/ZQUI_Folding.h"
 
 TEST_F(ScreenLayerTest, AFadeCallsBackOnceUnlessAnotherReplacesIt) {
-    const Piece panel = Kit::Group(*detail, "Panel");
+    const Element panel = Kit::Group(*detail, "Panel");
     auto& fader = panel.Add<UI_FadeInOut>();
     int calls = 0;
     fader.DoFadeOut(0.2f, [&] { ++calls; });
@@ -26,7 +26,7 @@ TEST_F(ScreenLayerTest, AFadeCallsBackOnceUnlessAnotherReplacesIt) {
 }
 
 TEST_F(ScreenLayerTest, AnIdlePanelFadesAndAPressBringsItBack) {
-    const Piece panel = Kit::Group(*detail, "Panel");
+    const Element panel = Kit::Group(*detail, "Panel");
     panel.Add<UI_FadeOutAlpha>();
     RunSeconds(4.5);
     EXPECT_EQ(panel.Get<Widget>().Alpha, 0);
@@ -38,8 +38,8 @@ TEST_F(ScreenLayerTest, AnIdlePanelFadesAndAPressBringsItBack) {
 TEST_F(ScreenLayerTest, ASlideGoesOutAndBackAndOutAgain) {
     Screen::SetWindowSize(1920, 1080);
     RunFrames();
-    const Piece base = Kit::Image(*detail, At::TopLeft(0, 0, 100, 100), "shape_solid");
-    const Piece sprite = Kit::Image(*detail, At::TopLeft(0, 0, 100, 100), "shape_solid").Hidden();
+    const Element base = Kit::Image(*detail, At::TopLeft(0, 0, 100, 100), "shape_solid");
+    const Element sprite = Kit::Image(*detail, At::TopLeft(0, 0, 100, 100), "shape_solid").Hidden();
     auto& slide = sprite.Add<UI_Slide2D>();
     slide.baseObject = base;
     slide.horizontalType = UI_Slide2D::HorizontalAnchors::Center;
@@ -54,7 +54,7 @@ TEST_F(ScreenLayerTest, ASlideGoesOutAndBackAndOutAgain) {
 }
 
 TEST_F(ScreenLayerTest, ADrawerStartsFoldedAndOpensTheShopMode) {
-    const Piece panel = Kit::Group(*detail, "Drawer", At::Size(200, 100)).Hidden();
+    const Element panel = Kit::Group(*detail, "Drawer", At::Size(200, 100)).Hidden();
     auto& drawer = panel.Add<ZQUI_Folding>();
     drawer.Anchor = panel;
     drawer.SlideValue = 300;

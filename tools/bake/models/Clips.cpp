@@ -22,12 +22,12 @@ using Offsets = std::array<std::vector<glm::vec3>, PROPERTY_COUNT>;
 
 struct Target {
     std::string Path;
-    const Piece* Rest;
+    const BuiltNode* Rest;
 };
 
-void ListTargets(const Piece& piece, const std::string& path, std::vector<Target>& targets) {
+void ListTargets(const BuiltNode& piece, const std::string& path, std::vector<Target>& targets) {
     targets.push_back({path, &piece});
-    for (const Piece& child : piece.Children) ListTargets(child, path + "/" + child.Name, targets);
+    for (const BuiltNode& child : piece.Children) ListTargets(child, path + "/" + child.Name, targets);
 }
 
 /// A name also stands for both pieces of a mirrored pair.
@@ -126,8 +126,8 @@ void AddTrack(Fields track, const BuiltClip& clip, const std::vector<Target>& ta
     if (found == 0 && !optional) throw std::runtime_error(fmt::format("no piece is named \"{}\"", name));
 }
 
-PieceMotion MotionOf(size_t index, const Piece& rest, const Offsets& offsets) {
-    PieceMotion motion{index};
+NodeMotion MotionOf(size_t index, const BuiltNode& rest, const Offsets& offsets) {
+    NodeMotion motion{index};
     for (const glm::vec3 move : offsets[MOVE]) motion.Positions.push_back(rest.Position + move);
     for (const glm::vec3 turn : offsets[TURN]) motion.Rotations.push_back(glm::normalize(TurnOf(turn) * rest.Rotation));
     for (const glm::vec3 growth : offsets[SCALE]) motion.Scales.push_back(1.0f + growth);
@@ -153,7 +153,7 @@ BuiltClip BuildClip(const std::string& name, Fields source, const std::vector<Ta
 
 } // namespace
 
-std::vector<BuiltClip> BuildClips(const RecipeJson& clips, const Piece& root, Scope& scope) {
+std::vector<BuiltClip> BuildClips(const RecipeJson& clips, const BuiltNode& root, Scope& scope) {
     std::vector<Target> targets;
     ListTargets(root, "", targets);
     std::vector<BuiltClip> built;

@@ -91,7 +91,7 @@ std::vector<glm::vec3> SkyDirections() {
     return directions;
 }
 
-void GatherOccluders(const Piece& piece, const glm::mat4& matrix, Surface& all) {
+void GatherOccluders(const BuiltNode& piece, const glm::mat4& matrix, Surface& all) {
     if (piece.Hidden || piece.Collision) return;
     for (const Skin& skin : piece.Skins) {
         if (skin.Occlusion == 0) continue;
@@ -99,12 +99,12 @@ void GatherOccluders(const Piece& piece, const glm::mat4& matrix, Surface& all) 
         placed.Transform(matrix);
         all.Append(placed);
     }
-    for (const Piece& child : piece.Children) GatherOccluders(child, matrix * child.Matrix(), all);
+    for (const BuiltNode& child : piece.Children) GatherOccluders(child, matrix * child.Matrix(), all);
 }
 
 } // namespace
 
-void BakeOcclusion(Piece& root, Fields settings) {
+void BakeOcclusion(BuiltNode& root, Fields settings) {
     Surface all;
     GatherOccluders(root, glm::mat4(1), all);
     const float reach = settings.Number("reach", all.Points.empty() ? 1 : glm::length(all.Bounds().Size()) / 4);
@@ -126,7 +126,7 @@ void BakeOcclusion(Piece& root, Fields settings) {
         }
         return hidden / OCCLUSION_RAYS;
     };
-    Piece::Walk(root, [&](Piece& piece, const glm::mat4& matrix) {
+    BuiltNode::Walk(root, [&](BuiltNode& piece, const glm::mat4& matrix) {
         for (Skin& skin : piece.Skins) {
             if (piece.Collision || skin.Occlusion == 0) continue;
             for (Surface* surface : {&skin.Fine, &skin.Coarse}) {
@@ -140,7 +140,7 @@ void BakeOcclusion(Piece& root, Fields settings) {
     });
 }
 
-void SplitIntoChunks(Piece& root, Fields lines) {
+void SplitIntoChunks(BuiltNode& root, Fields lines) {
     const std::vector<float> xs = lines.Numbers("x", 1), zs = lines.Numbers("z", 1);
     lines.RejectUnread();
     const auto cellOf = [](const std::vector<float>& edges, float value) {
@@ -152,7 +152,7 @@ void SplitIntoChunks(Piece& root, Fields lines) {
             const auto inCell = [&](const SurfacePoint& point) {
                 return cellOf(xs, point.Position.x) == column && cellOf(zs, point.Position.z) == row ? 1.0f : -1.0f;
             };
-            Piece chunk{fmt::format("Chunk{}{}", static_cast<char>('A' + row), column + 1)};
+            BuiltNode chunk{fmt::format("Chunk{}{}", static_cast<char>('A' + row), column + 1)};
             for (const Skin& skin : skins) {
                 chunk.AddSkin({skin.Material, skin.CastsShadow, skin.Occlusion, skin.Fine.Select(inCell),
                                skin.Coarse.Select(inCell)});
@@ -162,10 +162,10 @@ void SplitIntoChunks(Piece& root, Fields lines) {
     }
 }
 
-void SeparateShadowCasters(Piece& root) {
-    Piece::Walk(root, [](Piece& piece, const glm::mat4&) {
+void SeparateShadowCasters(BuiltNode& root) {
+    BuiltNode::Walk(root, [](BuiltNode& piece, const glm::mat4&) {
         const bool anyCasts = std::ranges::any_of(piece.Skins, &Skin::CastsShadow);
-        Piece shadowless{piece.Name + "Details"};
+        BuiltNode shadowless{piece.Name + "Details"};
         for (Skin& skin : std::exchange(piece.Skins, {})) {
             skin.Occlusion = 0;
             (anyCasts && !skin.CastsShadow ? shadowless : piece).AddSkin(std::move(skin));

@@ -36,7 +36,7 @@ public:
     std::string Encode(const BuiltModel& model) {
         file.asset.generator = "skyvine-bake";
         file.buffers.emplace_back();
-        Piece::Walk(model.Root, [&](const Piece& piece, const glm::mat4&) {
+        BuiltNode::Walk(model.Root, [&](const BuiltNode& piece, const glm::mat4&) {
             for (const Skin& skin : piece.Skins) hasCoarse |= !skin.Coarse.Triangles.empty();
         });
         file.scenes.emplace_back().nodes = {AddNode(model.Root)};
@@ -119,7 +119,7 @@ private:
 
     /// Both meshes of a piece list the same materials. A skin that the coarse mesh leaves out keeps one triangle there,
     /// because a glTF primitive cannot be empty.
-    int AddMesh(const Piece& piece, bool coarse) {
+    int AddMesh(const BuiltNode& piece, bool coarse) {
         tinygltf::Mesh mesh;
         mesh.name = piece.Name + (coarse ? "Coarse" : "");
         for (const Skin& skin : piece.Skins) {
@@ -134,7 +134,7 @@ private:
         return Push(file.meshes, std::move(mesh));
     }
 
-    int AddNode(const Piece& piece) {
+    int AddNode(const BuiltNode& piece) {
         tinygltf::Node node;
         node.name = piece.Name;
         const glm::vec3 position = ToGltf(piece.Position);
@@ -156,7 +156,7 @@ private:
         if (!extras.empty()) node.extras = Value(extras);
 
         const int index = Push(file.nodes, std::move(node));
-        for (const Piece& child : piece.Children) {
+        for (const BuiltNode& child : piece.Children) {
             const int childIndex = AddNode(child);
             file.nodes[index].children.push_back(childIndex);
         }
@@ -169,7 +169,7 @@ private:
         const int times = AddAccessor(clip.Times, TINYGLTF_TYPE_SCALAR);
         file.accessors[times].minValues = {clip.Times.front()};
         file.accessors[times].maxValues = {clip.Times.back()};
-        for (const PieceMotion& motion : clip.Motions) {
+        for (const NodeMotion& motion : clip.Motions) {
             const auto addChannel = [&](const char* path, const auto& values, int type) {
                 if (values.empty()) return;
                 tinygltf::AnimationSampler sampler;
@@ -177,7 +177,7 @@ private:
                 sampler.output = AddAccessor(values, type);
                 tinygltf::AnimationChannel& channel = animation.channels.emplace_back();
                 channel.sampler = Push(animation.samplers, sampler);
-                channel.target_node = static_cast<int>(motion.PieceIndex);
+                channel.target_node = static_cast<int>(motion.NodeIndex);
                 channel.target_path = path;
             };
             const auto convert = [](auto value) { return ToGltf(value); };

@@ -24,22 +24,22 @@ class Poser {
 public:
     Poser(bool coarse, const BuiltClip* clip, size_t sample) : coarse(coarse), clip(clip), sample(sample) {}
 
-    Skins Pose(const Piece& root) && {
+    Skins Pose(const BuiltNode& root) && {
         Add(root, glm::mat4(1), true);
         return std::move(skins);
     }
 
 private:
-    glm::mat4 LocalMatrix(const Piece& piece, size_t index) const {
+    glm::mat4 LocalMatrix(const BuiltNode& piece, size_t index) const {
         if (!clip) return piece.Matrix();
-        const auto motion = std::ranges::find(clip->Motions, index, &PieceMotion::PieceIndex);
+        const auto motion = std::ranges::find(clip->Motions, index, &NodeMotion::NodeIndex);
         if (motion == clip->Motions.end()) return piece.Matrix();
         const auto now = [&](const auto& samples, auto rest) { return samples.empty() ? rest : samples[sample]; };
         return glm::translate(glm::mat4(1), now(motion->Positions, piece.Position)) *
                glm::scale(glm::mat4_cast(now(motion->Rotations, piece.Rotation)), now(motion->Scales, glm::vec3(1)));
     }
 
-    void Add(const Piece& piece, const glm::mat4& parent, bool shown) {
+    void Add(const BuiltNode& piece, const glm::mat4& parent, bool shown) {
         const glm::mat4 matrix = parent * LocalMatrix(piece, visited++);
         shown = shown && !piece.Hidden && !piece.Collision;
         for (size_t i = 0; shown && i < piece.Skins.size(); ++i) {
@@ -47,7 +47,7 @@ private:
             skins.push_back({skin.Material, skin.CastsShadow, 0, coarse ? skin.Coarse : skin.Fine});
             skins.back().Fine.Transform(matrix);
         }
-        for (const Piece& child : piece.Children) Add(child, matrix, shown);
+        for (const BuiltNode& child : piece.Children) Add(child, matrix, shown);
     }
 
     bool coarse;
@@ -129,7 +129,7 @@ void AddPortraits(std::vector<SheetCell>& cells, const BuiltModel& model, const 
 SheetCamera FindCamera(const std::vector<BuiltModel>& models, std::string text) {
     std::optional<SheetCamera> found;
     for (const BuiltModel& model : models) {
-        Piece::Walk(model.Root, [&](const Piece& piece, const glm::mat4& matrix) {
+        BuiltNode::Walk(model.Root, [&](const BuiltNode& piece, const glm::mat4& matrix) {
             if (piece.Name == text) found = {matrix[3], glm::quat_cast(matrix), SCENE_FIELD_OF_VIEW};
         });
     }

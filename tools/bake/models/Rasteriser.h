@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/Picture.h"
-#include "bake/models/Piece.h"
+#include "bake/models/BuiltNode.h"
 
 struct SheetCamera {
     glm::vec3 Position;

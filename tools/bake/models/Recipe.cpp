@@ -8,7 +8,7 @@
 #include "bake/Baker.h"
 #include "bake/models/Clips.h"
 #include "bake/models/Finishing.h"
-#include "bake/models/PieceBuilder.h"
+#include "bake/models/NodeBuilder.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +118,7 @@ BuiltModel Recipe::Build() const {
         const RecipeJson chunks = Take(root, "chunks"), ambient = Take(root, "ambient", RecipeJson::object());
         const float frontYaw = scope.Number(Take(root, "front", 0));
 
-        BuiltModel model{BuildPieces(root, parts, scope), {}, frontYaw};
+        BuiltModel model{BuildNodes(root, parts, scope), {}, frontYaw};
         model.Root.Name = Name;
         BakeOcclusion(model.Root, Fields(ambient, scope));
         if (!chunks.is_null()) SplitIntoChunks(model.Root, Fields(chunks, scope));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/models/Piece.h"
+#include "bake/models/BuiltNode.h"
 #include "bake/models/Scope.h"
 
 /// Everything that one model is made from, with its imports, its base and its variant worked in.

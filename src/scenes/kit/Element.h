@@ -9,10 +9,10 @@
 
 /// A node of the interface while it is being assembled. Its settings chain, and it turns into a handle to its node or
 /// to the first component of the wanted type on or under it, so that it can be assigned to any field of a behaviour.
-class Piece {
+class Element {
 public:
-    Piece(Node& node) : node(&node) {}
-    Piece(const Component& component) : node(&component.Owner()) {}
+    Element(Node& node) : node(&node) {}
+    Element(const Component& component) : node(&component.Owner()) {}
 
     Node& Owner() const { return *node; }
     Node* operator->() const { return node; }
@@ -35,29 +35,29 @@ public:
         return node->Add<T>(std::forward<Args>(args)...);
     }
 
-    Piece Named(std::string name) const;
+    Element Named(std::string name) const;
     /// Starts inactive.
-    Piece Hidden() const;
-    Piece Tint(Color color) const;
-    Piece Alpha(float alpha) const;
+    Element Hidden() const;
+    Element Tint(Color color) const;
+    Element Alpha(float alpha) const;
     /// Keeps touches from what lies behind it.
-    Piece Blocking() const;
+    Element Blocking() const;
 
     /// For its first label: a text key that follows the language. Not for a label that a behaviour writes.
-    Piece Key(std::string key) const;
-    Piece Text(std::string_view text) const;
+    Element Key(std::string key) const;
+    Element Text(std::string_view text) const;
     /// From (0, 0), bottom left, to (1, 1).
-    Piece Align(float x, float y = 0.5f) const;
+    Element Align(float x, float y = 0.5f) const;
 
     /// Adds a click handler, making a button of it if it is none.
-    Piece OnClick(std::function<void()> handler) const;
+    Element OnClick(std::function<void()> handler) const;
     /// `OnClick(menu, &MainMenuUI::OnClickShop)`: holds the behaviour by handle.
     template <class T, class Method, class... Args>
-    Piece OnClick(T& target, Method method, Args... args) const {
+    Element OnClick(T& target, Method method, Args... args) const {
         return OnClick([handle = Handle<T>(target), method, args...] { std::invoke(method, *handle, args...); });
     }
     /// Adds a handler to its toggle.
-    Piece OnChange(std::function<void(bool)> handler) const;
+    Element OnChange(std::function<void(bool)> handler) const;
 
 private:
     Node* node;

@@ -18,7 +18,7 @@ struct Skin {
 };
 
 /// A named node of a built model. Nameless pieces of the recipe have been merged into it, and any scale into its skins.
-struct Piece {
+struct BuiltNode {
     std::string Name;
     glm::vec3 Position{0};
     glm::quat Rotation{1, 0, 0, 0};
@@ -26,12 +26,12 @@ struct Piece {
     bool Collision = false;
     bool Mirrored = false; ///< The left one of a pair, or inside it.
     std::vector<Skin> Skins;
-    std::vector<Piece> Children;
+    std::vector<BuiltNode> Children;
 
     glm::mat4 Matrix() const;
     void AddSkin(Skin skin);
     /// Takes over the skins and children of a piece, which must already be in this one's space.
-    void Absorb(Piece other);
+    void Absorb(BuiltNode other);
     /// Moves the skins and children. `turn` is the rotation within `matrix`.
     void TransformContents(const glm::mat4& matrix, glm::quat turn);
     /// Reflects the skins and children in the plane x = 0.
@@ -46,8 +46,8 @@ struct Piece {
 };
 
 /// The evenly timed poses of one piece in a clip. A list that is empty is not animated.
-struct PieceMotion {
-    size_t PieceIndex = 0; ///< In the order of `Piece::Walk`.
+struct NodeMotion {
+    size_t NodeIndex = 0; ///< In the order of `BuiltNode::Walk`.
     std::vector<glm::vec3> Positions;
     std::vector<glm::quat> Rotations;
     std::vector<glm::vec3> Scales;
@@ -57,12 +57,12 @@ struct BuiltClip {
     std::string Name;
     bool Loops = false;
     std::vector<float> Times;
-    std::vector<PieceMotion> Motions;
+    std::vector<NodeMotion> Motions;
     std::vector<std::pair<float, std::string>> Events;
 };
 
 struct BuiltModel {
-    Piece Root;
+    BuiltNode Root;
     std::vector<BuiltClip> Clips;
     float FrontYaw = 0; ///< The way it faces, which only contact sheets care about.
 };

@@ -1,4 +1,4 @@
-#include "bake/models/PieceBuilder.h"
+#include "bake/models/NodeBuilder.h"
 
 #include <fmt/core.h>
 
@@ -16,7 +16,7 @@ namespace {
 constexpr int DEEPEST_NESTING = 40;
 
 /// An error that already names its piece.
-struct PieceError : std::runtime_error {
+struct NodeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -33,8 +33,8 @@ struct Inherited {
 };
 
 template <typename Change>
-void ChangeSurfaces(Piece& contents, const Change& change) {
-    Piece::Walk(contents, [&](Piece& piece, const glm::mat4& matrix) {
+void ChangeSurfaces(BuiltNode& contents, const Change& change) {
+    BuiltNode::Walk(contents, [&](BuiltNode& piece, const glm::mat4& matrix) {
         for (Skin& skin : piece.Skins) {
             for (Surface* surface : {&skin.Fine, &skin.Coarse}) {
                 surface->Transform(matrix);
@@ -46,7 +46,7 @@ void ChangeSurfaces(Piece& contents, const Change& change) {
 }
 
 /// A patch without "soft" gets a crisp edge, by cutting the fine mesh along it.
-void Paint(Piece& contents, Fields& piece) {
+void Paint(BuiltNode& contents, Fields& piece) {
     for (const RecipeJson* item : piece.Items("paint")) {
         Fields patch(*item, piece.Names());
         const glm::vec3 colour = piece.Names().Colour(patch["color"]);
@@ -70,7 +70,7 @@ void Paint(Piece& contents, Fields& piece) {
 
 /// Bends normals upwards or away from the middle, so that many small leaves are lit as one soft mass, and sets how
 /// much each point sways.
-void Soften(Piece& contents, Fields& piece) {
+void Soften(BuiltNode& contents, Fields& piece) {
     const float upright = piece.Number("upright", 0), puff = piece.Number("puff", 0), swayTop = piece.Number("sway", 0);
     if (upright == 0 && puff == 0 && swayTop == 0) return;
     ChangeSurfaces(contents, [&](Surface& surface, bool) {
@@ -102,7 +102,7 @@ std::optional<ShapeMaker> ReadShapeOrCopy(Fields& piece, const HostShape* host) 
 }
 
 /// Adds the painted shape to the contents, and returns it as a host for the pieces inside.
-HostShape AddShape(Piece& contents, const ShapeMaker& shape, Fields& piece, const Inherited& style) {
+HostShape AddShape(BuiltNode& contents, const ShapeMaker& shape, Fields& piece, const Inherited& style) {
     Scope& scope = piece.Names();
     Surface::Field keep, facets;
     if (piece.Has("keep")) keep = ReadMask(piece["keep"], scope);
@@ -135,20 +135,20 @@ std::string NumberedName(std::string name, size_t index) {
     return name;
 }
 
-class PieceBuilder {
+class NodeBuilder {
 public:
-    explicit PieceBuilder(const RecipeJson& parts) : parts(parts) {}
+    explicit NodeBuilder(const RecipeJson& parts) : parts(parts) {}
 
     /// Adds every copy of a piece to its parent.
-    void Add(Piece& parent, const RecipeJson& source, const Scope& outer, size_t index, Inherited inherited) const {
+    void Add(BuiltNode& parent, const RecipeJson& source, const Scope& outer, size_t index, Inherited inherited) const {
         if (inherited.Depth++ > 0) inherited.Path += (inherited.Path.empty() ? "" : "/") + Label(source, index);
         try {
             if (inherited.Depth > DEEPEST_NESTING) throw std::runtime_error("pieces are nested without end");
             AddCopies(parent, WithPart(source), outer, index, inherited);
-        } catch (const PieceError&) {
+        } catch (const NodeError&) {
             throw;
         } catch (const std::exception& error) {
-            throw PieceError(
+            throw NodeError(
                 fmt::format("piece {}: {}", inherited.Path.empty() ? "(root)" : inherited.Path, error.what()));
         }
     }
@@ -172,7 +172,7 @@ private:
         return piece;
     }
 
-    void AddCopies(Piece& parent, const RecipeJson& source, const Scope& outer, size_t index,
+    void AddCopies(BuiltNode& parent, const RecipeJson& source, const Scope& outer, size_t index,
                    const Inherited& inherited) const {
         // One reader serves all copies, so the scope behind it is replaced for each.
         Scope scope(outer, index);
@@ -197,7 +197,7 @@ private:
     }
 
     /// Returns a nameless holder of the copy and its mirror image, in the parent's space.
-    Piece BuildCopy(Fields& piece, CopySpot copy, size_t index, const Inherited& inherited) const {
+    BuiltNode BuildCopy(Fields& piece, CopySpot copy, size_t index, const Inherited& inherited) const {
         const CopySpot spot = ReadSpot(piece, inherited.Host, copy);
         if (spot.Ground) piece.Names().Set("ground", ColourText(*spot.Ground));
         glm::quat turn = spot.Turn * TurnOf(piece.Vector("turn", glm::vec3(0)));
@@ -205,14 +205,14 @@ private:
         const glm::vec3 scale = piece.Vector("scale", glm::vec3(1));
         if (scale.x * scale.y * scale.z == 0) throw std::runtime_error("\"scale\" cannot be zero");
 
-        Piece contents = BuildContents(piece, inherited);
+        BuiltNode contents = BuildContents(piece, inherited);
         const glm::mat4 shift = glm::translate(glm::mat4(1), piece.Vector("shift", glm::vec3(0)));
         contents.TransformContents(glm::scale(glm::mat4(1), scale) * shift, contents.Rotation);
         contents.Name = NumberedName(piece.Text("name"), index);
         contents.Position = spot.Position;
         contents.Rotation = turn;
 
-        Piece holder;
+        BuiltNode holder;
         const bool named = !contents.Name.empty();
         if (named) {
             contents.Hidden = piece.Flag("hidden");
@@ -223,18 +223,18 @@ private:
             holder.Absorb(std::move(contents));
         }
         if (piece.Flag("mirror")) {
-            Piece left = holder;
+            BuiltNode left = holder;
             left.MirrorContents();
-            for (Piece& child : holder.Children) child.Name += 'R';
-            for (Piece& child : left.Children) child.Name += 'L';
+            for (BuiltNode& child : holder.Children) child.Name += 'R';
+            for (BuiltNode& child : left.Children) child.Name += 'L';
             holder.Absorb(std::move(left));
         }
         return holder;
     }
 
-    Piece BuildContents(Fields& piece, Inherited style) const {
+    BuiltNode BuildContents(Fields& piece, Inherited style) const {
         ReadStyle(piece, style);
-        Piece contents;
+        BuiltNode contents;
         std::optional<HostShape> host;
         if (const auto shape = ReadShapeOrCopy(piece, style.Host)) {
             host = AddShape(contents, *shape, piece, style);
@@ -252,8 +252,8 @@ private:
 
 } // namespace
 
-Piece BuildPieces(const RecipeJson& root, const RecipeJson& parts, const Scope& scope) {
-    Piece model;
-    PieceBuilder(parts).Add(model, root, scope, 0, {});
+BuiltNode BuildNodes(const RecipeJson& root, const RecipeJson& parts, const Scope& scope) {
+    BuiltNode model;
+    NodeBuilder(parts).Add(model, root, scope, 0, {});
     return model;
 }
