@@ -1,6 +1,11 @@
+#include <atomic>
+
+#include "engine/net/Json.h"
+#include "services/HttpListener.h"
 #include "services/ServicesTest.h"
 #include "services/server/Coupon.h"
 #include "services/server/InAppPurchase.h"
+#include "services/server/Packets.h"
 
 namespace {
 
@@ -118,6 +123,73 @@ TEST_F(PurchaseTest, ARefusedReceiptStaysUnfinishedAndIsNotSentAgain) {
     EXPECT_EQ(std::ranges::count(log, "12"), 1);
     EXPECT_EQ(Gems(), 0);
     EXPECT_TRUE(StoreHoldsAPurchase());
+}
+
+/// A game server that approves every receipt, naming it by a store token that the store has never issued.
+class CarelessServer {
+public:
+    CarelessServer()
+        : http(0, [this](const HttpListener::Request& request) { return Answer(request.Path.substr(PATH.size())); }) {
+        ServiceSettings::Current.VersionServerPorts.fill(http.Port());
+    }
+
+    std::atomic<int> Completions = 0;
+
+private:
+    static constexpr std::string_view PATH = "/api/";
+
+    std::optional<std::string> Answer(const std::string& operation) {
+        if (operation == "ServiceGroup") {
+            ServiceGroupAck group;
+            group.serviceGroup = "Release";
+            group.gameServerIP = HttpListener::HOST;
+            group.gameServerPort = http.Port();
+            return Json::Write(group);
+        }
+        if (operation == "CreateAccount") {
+            CreateAccountAck account;
+            account.AccessKey = "access";
+            return Acknowledge(account);
+        }
+        if (operation == "AuthAccount") {
+            AuthAccountAck login;
+            login.SessionKey = "session";
+            return Acknowledge(login);
+        }
+        if (operation == "InAppPurchasePrepare") {
+            InAppPurchasePrepareAck order;
+            order.PurchaseToken = 7;
+            order.ProductID = "gems";
+            return Acknowledge(order);
+        }
+        if (operation == "InAppPurchaseComplete") {
+            ++Completions;
+            InAppPurchaseCompleteAck verdict;
+            verdict.SalesID = GEM_PACK;
+            verdict.StorePurchaseToken = "unknown";
+            return Acknowledge(verdict);
+        }
+        return Acknowledge(AckPacket());
+    }
+    static std::string Acknowledge(auto answer) {
+        answer.AccountID = 5;
+        return Json::Write(answer);
+    }
+
+    static constexpr int GEM_PACK = 1;
+    HttpListener http;
+};
+
+TEST_F(PurchaseTest, AReceiptGrantedInThisRunIsNeverSentAgainInIt) {
+    CarelessServer server;
+    LaunchGarden();
+    OpenStore();
+    Answer(0);
+    Run(3);
+    Restore();
+    EXPECT_EQ(server.Completions, 1);
+    EXPECT_EQ(Gems(), 50);
+    EXPECT_TRUE(StoreHoldsAPurchase()) << "a later run may still settle it";
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void InAppPurchase::BuyProduct(int salesID, std::string productID, ErrorCallback
 
 void InAppPurchase::BuyProductComplete(std::string receipt, std::string signature) {
     Processor* running = Processor::Instance;
-    if (refusedReceipts.contains(receipt) || (running && !running->IsWaitNative)) return;
+    if (answeredReceipts.contains(receipt) || (running && !running->IsWaitNative)) return;
     // Only the garden can take the item. The store keeps the purchase and delivers it again when the garden opens.
     if (!running && !ZQGameManager::Instance) return;
     Processor& worker = running ? *running : NewProcessor();
@@ -111,8 +111,7 @@ Routine InAppPurchase::Processor::Complete(ErrorCallback onError) {
         Mark(15);
         NativePlugin::Instance->CompletePurchase(verdict.StorePurchaseToken);
     }
-    // Without its token the store cannot finish the purchase either, and would deliver it for ever.
-    if (!settled || verdict.StorePurchaseToken.empty()) Purchases->refusedReceipts.insert(Receipt);
+    Purchases->answeredReceipts.insert(Receipt);
     if (granted) {
         Mark(16);
         ZQGameManager::Instance->OnCompleteBuyProduct(verdict.SalesID);

@@ -43,6 +43,8 @@ public:
 private:
     Processor& NewProcessor();
 
-    /// The store delivers an unfinished purchase again after every answer; a refused one rests until the next run.
-    std::set<std::string> refusedReceipts;
+    /// The receipts that the server has answered in this run, granted or refused. The store delivers an unfinished
+    /// purchase again after every answer, and one whose token it does not know for ever, so each of them rests until
+    /// the next run.
+    std::set<std::string> answeredReceipts;
 };
