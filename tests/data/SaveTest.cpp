@@ -69,15 +69,12 @@ TEST_F(SaveTest, UnreadableBytesChangeNothing) {
     const Bytes whole = SaveFormat::Write(FullSave());
     QPSerializationData misfit = FullSave();
     misfit.unitState->UnitInfos[1001]->UnitType = eUnitType::Flower;
-    QPSerializationData unknownQuality = FullSave();
-    unknownQuality.UserInfo.GraphicsQuality = static_cast<Enum_GraphicsOption>(40);
     const std::string sevenDoubles = "\7\0\0\0\6\x9C\x75\0\x88\x3C\xE4\x37\x7E"s; // With the first of them, 1e300.
     const Bytes cases[] = {{},
                            Edited("unitState", "unitStatx"),
                            Edited(sevenDoubles, "\6\0\0\0\6"s),
                            SaveFormat::Write(TableFileInfo()),
-                           SaveFormat::Write(misfit),
-                           SaveFormat::Write(unknownQuality)};
+                           SaveFormat::Write(misfit)};
 
     UserSerializationData& store = NewStore();
     UserInfo& user = store.GetSerializationData().UserInfo;
@@ -93,6 +90,27 @@ TEST_F(SaveTest, UnreadableBytesChangeNothing) {
     }
     EXPECT_TRUE(store.DataLoad(whole));
     EXPECT_EQ(user.Diamond, 340);
+}
+
+TEST_F(SaveTest, NumbersThatNameNoMemberAreReadAsTheyAre) {
+    QPSerializationData saved = FullSave();
+    const auto unknown = [](auto& field) { field = static_cast<std::remove_reference_t<decltype(field)>>(200); };
+    unknown(saved.UserAccountInfo.PlatformType);
+    unknown(saved.UserAccountInfo.AdConsentStatus);
+    unknown(saved.UserInfo.SelectCountryCode);
+    unknown(saved.UserInfo.GraphicsQuality);
+    unknown(saved.AchievementInfo[0]->collectionType);
+    unknown(saved.MissionData.Missions[0]->collectionType);
+    auto& units = saved.unitState->UnitInfos;
+    unknown(units[1]->UnitType);
+    unknown(dynamic_cast<IGUnitSpecialInfo&>(*units[201]).RewardType);
+    unknown(dynamic_cast<IGUnitSpecialInfo&>(*units[201]).ResType);
+
+    const Bytes bytes = SaveFormat::Write(saved);
+    UserSerializationData& store = NewStore();
+    ASSERT_TRUE(store.DataLoad(bytes));
+    EXPECT_EQ(SaveFormat::Write(store.GetSerializationData()), bytes);
+    EXPECT_EQ(ToInt(store.GetSerializationData().UserInfo.GraphicsQuality), 200);
 }
 
 TEST_F(SaveTest, AFirstStartIsInTheDevicesLanguageAndSavesPrivately) {

@@ -72,6 +72,20 @@ TEST_F(GoalsTest, AnAchievementIsFlaggedStepByStepAndAgainAfterARestart) {
     EXPECT_FALSE(AchievementManager::IsNotify()) << "every step is claimed";
 }
 
+TEST_F(GoalsTest, AGoalSavedWithAnEventThatNamesNoneCountsWhatItsRowSays) {
+    const auto unknown = static_cast<Enum_CollectionEvent>(200);
+    save.AchievementInfo = {std::make_shared<UserAchievementInfo>()};
+    save.MissionData.Missions = {std::make_shared<UserDailyMissionInfo>()};
+    save.AchievementInfo[0]->ID = save.MissionData.Missions[0]->ID = 1;
+    save.AchievementInfo[0]->collectionType = save.MissionData.Missions[0]->collectionType = unknown;
+    AchievementManager::Init(save);
+    DailyMissionManager::Init(save, {});
+    AchievementManager::UpdateUserInfo({TapScreen, 5});
+    DailyMissionManager::UpdateUserInfo({TapScreen, 5});
+    EXPECT_EQ(AchievementManager::GetUserInfoOrNull(1)->processValue, 5);
+    EXPECT_EQ(DailyMissionManager::GetUserInfoOrNull(1)->processValue, 5);
+}
+
 TEST_F(GoalsTest, MissionsResetOnceForTheLatestResetTimeThatHasPassed) {
     const auto at = [](int day, int hour, int minute = 0) { return DateTime::FromDate(2026, 3, day, hour, minute); };
     const struct {

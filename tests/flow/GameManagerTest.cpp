@@ -9,6 +9,7 @@
 #include "services/facade/APIManager.h"
 #include "services/facade/GoogleFirebase.h"
 #include "services/server/NetworkManager.h"
+#include "ui/main/menu/GraphicsOption.h"
 #include "world/environment/EnvironmentManager.h"
 #include "world/units/UnitCreator.h"
 
@@ -142,6 +143,20 @@ TEST_F(GameManagerTest, AFriendStillWithTheStorkIsInTheSaveOfAPauseAndArrivesOnl
     Engine::Resume();
     arrive();
     EXPECT_EQ(UnitCreator::UnitManager->GetFriendsCount(), 2);
+}
+
+TEST_F(GameManagerTest, SettingsSavedByAnotherVersionGoOnAsTheDefaultsAndAreSavedSo) {
+    save->UserInfo.GraphicsQuality = static_cast<Enum_GraphicsOption>(9);
+    save->UserInfo.SelectCountryCode = static_cast<LocalLanguageManager::CountryCode>(9);
+    LocalLanguageManager::SelectCode = LocalLanguageManager::CountryCode::KR;
+    game->Owner().Destroy();
+    RunFrames();
+    Node::Create("Managers").Add<ZQGameManager>();
+    Engine::Pause();
+    EXPECT_EQ(GraphicsOption::SelectQuality, Enum_GraphicsOption::Medium);
+    EXPECT_EQ(LocalLanguageManager::SelectCode, LocalLanguageManager::CountryCode::US);
+    EXPECT_EQ(SavedFile().UserInfo.GraphicsQuality, Enum_GraphicsOption::Medium);
+    EXPECT_EQ(SavedFile().UserInfo.SelectCountryCode, LocalLanguageManager::CountryCode::US);
 }
 
 TEST_F(GameManagerTest, TimeAwayLeavesOutTimePlayedAndCountsOnlyOnceEntered) {

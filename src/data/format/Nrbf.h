@@ -200,16 +200,14 @@ struct Stored {
     }
 };
 
-/// An enumeration is a value type around its number. It needs a `Schema` derived from this one for its name.
+/// An enumeration is a value type around its number. It needs a `Schema` derived from this one for its name. A number
+/// that names no member is read as it is, and each user of the value decides what it stands for.
 struct EnumSchema : GameStruct {
     template <class E>
     static void Members(E& value, auto&& member) {
         int32_t number = ToInt(value);
         member("value__", number);
-        if constexpr (!std::is_const_v<E>) {
-            value = static_cast<E>(number);
-            if (EnumName(value).empty()) throw NrbfError("a number names no member of " + Schema<E>::Name());
-        }
+        if constexpr (!std::is_const_v<E>) value = static_cast<E>(number);
     }
 };
 

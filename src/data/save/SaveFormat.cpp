@@ -174,7 +174,8 @@ struct Stored<std::shared_ptr<IGUnitInfo>> {
         if (!written) throw std::invalid_argument("cannot write a unit without a record of its kind");
         return value;
     }
-    // The garden takes a record to be of the kind that its unit type implies, so no other is let in.
+    // The garden takes a record to be of the kind that its unit type implies, so no other is let in. A unit type that
+    // names no member implies no kind: the garden leaves that unit out.
     static void Read(NrbfSource& source, NrbfValue value, Pointer& unit) {
         const bool fits = ReadAs<IGUnitLevelupInfo>(source, value, unit, eUnitType::Skyvine, eUnitType::Flower) ||
                           ReadAs<IGUnitCollectInfo>(source, value, unit, eUnitType::Friends) ||
@@ -194,7 +195,7 @@ private:
             if (record->CurrentLevel < 0 || record->CurrentLevel > MAX_LEVEL) throw NrbfError("an impossible level");
         }
         unit = record;
-        return ((record->UnitType == types) || ...);
+        return EnumName(record->UnitType).empty() || ((record->UnitType == types) || ...);
     }
 };
 

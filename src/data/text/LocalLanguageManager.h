@@ -16,6 +16,8 @@ public:
     static const std::string& GetLocalString(std::string_view key);
     /// `KR` when the device speaks Korean, else `US`.
     static CountryCode SystemCountryCode();
+    /// A saved code as the texts take it: one that names no member is `US`, like every code but `KR`.
+    static constexpr CountryCode Known(CountryCode saved) { return KnownOr(saved, CountryCode::US); }
     /// Every key that was asked for and had no row.
     static const std::set<std::string, std::less<>>& MissingKeys();
 

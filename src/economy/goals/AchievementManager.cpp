@@ -41,6 +41,11 @@ void RaiseTo(const std::string& key, int steps) {
 void AchievementManager::Init(QPSerializationData& save) {
     userInfos.insert(userInfos.end(), save.AchievementInfo.begin(), save.AchievementInfo.end());
     save.AchievementInfo.clear();
+    // A saved event from another version names none of ours; the achievement's row says what it counts.
+    for (const Record& record : userInfos) {
+        const auto* row = TableDataManager::GetValueOrNull<TableHeader_AchievementInfo>(record->ID);
+        if (row && EnumName(record->collectionType).empty()) record->collectionType = row->CollectionEvent;
+    }
     UpdateUserInfos();
     CheckNotice(userInfos);
 }

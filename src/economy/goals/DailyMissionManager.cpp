@@ -28,6 +28,11 @@ void DailyMissionManager::Init(QPSerializationData& save, DateTime lastReset) {
     IsTakeFinalReward = saved.IsTakeFinalReward;
     userInfos.insert(userInfos.end(), saved.Missions.begin(), saved.Missions.end());
     saved.Missions.clear();
+    // A saved event from another version names none of ours; the mission's row says what it counts.
+    for (const Record& record : userInfos) {
+        const auto* row = RowOf(record);
+        if (row && EnumName(record->collectionType).empty()) record->collectionType = row->CollectionEvent;
+    }
     CreateUserInfo();
 
     const DateTime now = Time::UtcNow();

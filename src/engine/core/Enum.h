@@ -80,6 +80,12 @@ constexpr std::string_view EnumName(E value) {
     return {};
 }
 
+/// The value when it names a member, else `fallback`: stored numbers can come from a version with other members.
+template <NamedEnum E>
+constexpr E KnownOr(E value, E fallback) {
+    return EnumName(value).empty() ? fallback : value;
+}
+
 /// The member with exactly this name.
 template <NamedEnum E>
 constexpr std::optional<E> ParseEnum(std::string_view name) {

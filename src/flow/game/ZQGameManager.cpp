@@ -43,8 +43,9 @@ void ZQGameManager::OnAwake() {
     Instance = this;
     if (!TableDataManager::Load(PathBinder::TableDataPath())) Log::Error("Failed to TableDataManager.Load()");
     platformData = &UserSerializationData::Instance->GetSerializationData();
-    LocalLanguageManager::SelectCode = SelectCountryCode();
-    GraphicsOption::SelectQuality = SelectGraphicsQuality();
+    // The save keeps what the game goes on with, also when it held a number from another version.
+    SetSelectCountryCode(LocalLanguageManager::SelectCode = SelectCountryCode());
+    SetSelectGraphicsQuality(GraphicsOption::SelectQuality = SelectGraphicsQuality());
     StartManagers();
 
     if (NetworkManager::Instance) StartRoutine(NetworkManager::ServerLoginLoop([this] { OnServerLogin(); }));
@@ -240,7 +241,7 @@ UnitManagerState* ZQGameManager::UnitState() const {
 }
 
 LocalLanguageManager::CountryCode ZQGameManager::SelectCountryCode() const {
-    return platformData->UserInfo.SelectCountryCode;
+    return LocalLanguageManager::Known(platformData->UserInfo.SelectCountryCode);
 }
 
 void ZQGameManager::SetSelectCountryCode(LocalLanguageManager::CountryCode value) {
@@ -248,7 +249,7 @@ void ZQGameManager::SetSelectCountryCode(LocalLanguageManager::CountryCode value
 }
 
 Enum_GraphicsOption ZQGameManager::SelectGraphicsQuality() const {
-    return platformData->UserInfo.GraphicsQuality;
+    return KnownOr(platformData->UserInfo.GraphicsQuality, Enum_GraphicsOption::Medium);
 }
 
 void ZQGameManager::SetSelectGraphicsQuality(Enum_GraphicsOption value) {

@@ -101,7 +101,7 @@ Routine ZQLoginScene::CheckConsentAdID(std::function<void()> callback) {
     const QPSerializationData& save = UserSerializationData::Instance->GetSerializationData();
     if (!save.UserAccountInfo.ConsentAdID) {
         TableDataManager::Load(PathBinder::TableDataPath());
-        LocalLanguageManager::SelectCode = save.UserInfo.SelectCountryCode;
+        LocalLanguageManager::SelectCode = LocalLanguageManager::Known(save.UserInfo.SelectCountryCode);
         ConsentPanel->SetActive(true);
         while (!save.UserAccountInfo.ConsentAdID) co_await Seconds(1);
     }

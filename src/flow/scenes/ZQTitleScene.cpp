@@ -33,7 +33,7 @@ void ZQTitleScene::OnAwake() {
         StartRoutine(ReportDataError());
         return;
     }
-    LocalLanguageManager::SelectCode = Save().UserInfo.SelectCountryCode;
+    LocalLanguageManager::SelectCode = LocalLanguageManager::Known(Save().UserInfo.SelectCountryCode);
     if (!NetworkManager::Instance) return Log::Warning("!! NetworkManager is null !!");
     StartRoutine(NetworkManager::ServerLoginLoop([this] { OnServerLogin(); }));
 }
@@ -49,7 +49,7 @@ void ZQTitleScene::OnStart() {
 
 Routine ZQTitleScene::ReportDataError() {
     co_await NextFrame();
-    LocalLanguageManager::SelectCode = Save().UserInfo.SelectCountryCode;
+    LocalLanguageManager::SelectCode = LocalLanguageManager::Known(Save().UserInfo.SelectCountryCode);
     Notices::ShowDataError();
 }
 
@@ -98,5 +98,5 @@ Routine ZQTitleScene::AdConsent() {
     for (float waited = 0; account.InEEA == 0 && waited < WaitTimeEEALocationRequest; waited += POLL_SECONDS) {
         co_await Seconds(POLL_SECONDS);
     }
-    Log::Info("Ad consent: {}", account.AdConsentStatus);
+    Log::Info("Ad consent: {}", KnownOr(account.AdConsentStatus, AdConsentStatus::UNKNOWN));
 }

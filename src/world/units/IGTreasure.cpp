@@ -1,6 +1,7 @@
 #include "world/units/IGTreasure.h"
 
 #include "data/tables/CommonConfig.h"
+#include "data/tables/TableDataManager.h"
 #include "data/text/ExtensionMethods.h"
 #include "economy/production/CoefficientManager.h"
 #include "economy/rewards/GameLogHistoryInfo.h"
@@ -15,6 +16,11 @@ bool IGTreasure::IsCollectable(Enum_ResourceType type) {
 
 void IGTreasure::OnCreate() {
     unitSpecialInfo = std::static_pointer_cast<IGUnitSpecialInfo>(UnitBasicInfo);
+    // Kinds saved by another version name none of ours; the treasure's row says again what it pays.
+    IGUnitSpecialInfo& info = *unitSpecialInfo;
+    if (!EnumName(info.RewardType).empty() && !EnumName(info.ResType).empty()) return;
+    const auto* row = TableDataManager::GetValueOrNull<TableHeader_TreasuresInfo>(info.UniqueIndex);
+    if (row) info.SetSpecialInfo(row->RewardType, row->ResType, row->ResNumber);
 }
 
 double IGTreasure::GetRewardAmount() const {

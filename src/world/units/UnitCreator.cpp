@@ -125,6 +125,8 @@ IGUnit* UnitCreator::CreateIGUnit(const std::shared_ptr<IGUnitInfo>& info) {
         }
         case eUnitType::Treasure: return Place<IGTreasure>(info);
     }
+    // Not in this version's garden; without the unit, the next save holds none of it.
+    Log::Warning("Unit {} of an unknown type {} is left out", info->UniqueIndex, ToInt(info->UnitType));
     return nullptr;
 }
 
