@@ -136,6 +136,26 @@ TEST_F(UnitsTest, TheGardenComesBackAsItWasLeftWithItsTreasuresRestocked) {
     EXPECT_EQ(Units().GetState().UnitInfos.size(), 3u);
 }
 
+TEST_F(UnitsTest, KindsSavedByAnotherVersionAreTakenFromTheRecordsAndRows) {
+    const double cost = GrowTree(30).GetReqRes_Step();
+    OpenPlant(DAISY);
+    AddFriend(SHEEP);
+    const auto unknown = [](auto& field) { field = static_cast<std::remove_reference_t<decltype(field)>>(200); };
+    for (int index : {IGSkyvine::INDEX, int{DAISY}, SHEEP + 0, int{CHEST}}) {
+        unknown(Units().GetUnitInfo(index)->UnitType);
+    }
+    auto& chest = dynamic_cast<IGUnitSpecialInfo&>(*Units().GetUnitInfo(CHEST));
+    unknown(chest.RewardType);
+    unknown(chest.ResType);
+
+    Restart();
+    EXPECT_EQ(game->Skyvine->GetReqRes_Step(), cost);
+    EXPECT_THAT(Units().GetKeyList(eUnitType::Flower), ElementsAre(DAISY));
+    EXPECT_EQ(Units().GetFriendsCount(), 1);
+    EXPECT_TRUE(Units().GetUnit(CHEST)->OnCommand());
+    EXPECT_GT(Held(Red), 0);
+}
+
 TEST_F(UnitsTest, RecordsThatCannotBecomeUnitsAreLoggedAndSkipped) {
     UnitManagerState state;
     const auto add = [&](std::shared_ptr<IGUnitInfo> info, int index, eUnitType type, const char* name) {

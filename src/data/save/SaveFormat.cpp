@@ -175,7 +175,7 @@ struct Stored<std::shared_ptr<IGUnitInfo>> {
         return value;
     }
     // The garden takes a record to be of the kind that its unit type implies, so no other is let in. A unit type that
-    // names no member implies no kind: the garden leaves that unit out.
+    // names no member implies no kind, and the garden goes by the record's.
     static void Read(NrbfSource& source, NrbfValue value, Pointer& unit) {
         const bool fits = ReadAs<IGUnitLevelupInfo>(source, value, unit, eUnitType::Skyvine, eUnitType::Flower) ||
                           ReadAs<IGUnitCollectInfo>(source, value, unit, eUnitType::Friends) ||

@@ -21,6 +21,13 @@
 
 namespace {
 
+/// The unit type that a saved record's class implies: the tree is the only grown unit at its index.
+eUnitType TypeOfRecord(const IGUnitInfo& info) {
+    if (dynamic_cast<const IGUnitCollectInfo*>(&info)) return eUnitType::Friends;
+    if (dynamic_cast<const IGUnitSpecialInfo*>(&info)) return eUnitType::Treasure;
+    return info.UniqueIndex == IGSkyvine::INDEX ? eUnitType::Skyvine : eUnitType::Flower;
+}
+
 /// A record that stands where its row says.
 template <class Record>
 std::shared_ptr<Record> NewRecord(int uniqueIndex, eUnitType type, const auto& row, bool isOpenedFirstTime,
@@ -87,6 +94,11 @@ void UnitCreator::OnDestroy() {
 void UnitCreator::CreateUnitAll(UnitManagerState& state) {
     for (const auto& [index, info] : state.UnitInfos) {
         if (!info) continue;
+        if (EnumName(info->UnitType).empty()) {
+            // Saved by a version with other unit types; the next save holds the one the garden made of it.
+            Log::Warning("Unit {} of the unknown type {} is taken by its record", index, ToInt(info->UnitType));
+            info->UnitType = TypeOfRecord(*info);
+        }
         info->SynchronizeToTable();
         if (const IGUnit* unit = CreateIGUnit(info)) TechManager::OnUpdateInfo(unit);
     }
@@ -125,8 +137,6 @@ IGUnit* UnitCreator::CreateIGUnit(const std::shared_ptr<IGUnitInfo>& info) {
         }
         case eUnitType::Treasure: return Place<IGTreasure>(info);
     }
-    // Not in this version's garden; without the unit, the next save holds none of it.
-    Log::Warning("Unit {} of an unknown type {} is left out", info->UniqueIndex, ToInt(info->UnitType));
     return nullptr;
 }
 
