@@ -123,7 +123,8 @@ Routine NetworkManager::RequestVersion(Caller& caller) {
 Routine NetworkManager::AuthAccount(Caller& caller) {
     AuthAccountReq request;
     request.AccountID = SavedAccount().AccountID;
-    request.PlatformType = KnownOr(SavedAccount().PlatformType, Enum_PlatformType::None);
+    // A platform saved by another version is sent, and kept, as none.
+    request.PlatformType = SavedAccount().PlatformType = KnownOr(SavedAccount().PlatformType, Enum_PlatformType::None);
     request.PlatformKey = SavedAccount().PlatformKey;
     if (request.AccountID == 0 || request.PlatformKey.empty()) co_return;
     co_await SendPacket<AuthAccountAck>(GameServerUrl("AuthAccount"), request, caller);
