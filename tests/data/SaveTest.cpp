@@ -164,6 +164,21 @@ TEST_F(SaveTest, AnUnreadableSaveIsMovedAsideUnderAFreshName) {
     EXPECT_THAT(Files(), SizeIs(3));
 }
 
+TEST_F(SaveTest, OnlyAnUnreadableSaveLeavesANameToTellAndOnlyOnce) {
+    EXPECT_EQ(NewStore().TakeUnreadableSaveName(), "") << "a first start";
+    ASSERT_TRUE(UserSerializationData::Instance->FileSave());
+    EXPECT_EQ(NewStore().TakeUnreadableSaveName(), "") << "a readable save";
+
+    Write("QPSData.bin", "damaged");
+    UserSerializationData& store = NewStore();
+    EXPECT_EQ(store.TakeUnreadableSaveName(), "QPSData.bin.unreadable-1");
+    EXPECT_EQ(store.TakeUnreadableSaveName(), "");
+
+    Write("QPSData.bin", "damaged");
+    std::optional<ReadOnlyDisk> disk(folder);
+    EXPECT_EQ(NewStore().TakeUnreadableSaveName(), "QPSData.bin") << "kept where it is";
+}
+
 TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedYetIsNeverOverwritten) {
     Write("QPSData.bin", "damaged");
     std::optional<ReadOnlyDisk> disk(folder);

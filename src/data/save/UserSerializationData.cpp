@@ -11,8 +11,11 @@ void UserSerializationData::OnAwake() {
 
 void UserSerializationData::FileLoad() {
     hasUnreadableSave = false;
-    if (FileAccesser::LoadToMemory(PathBinder::QPSDataPath(), Serializationdata)) return;
+    const std::filesystem::path save = PathBinder::QPSDataPath();
+    if (FileAccesser::LoadToMemory(save, Serializationdata)) return;
     Serializationdata.UserInfo.SelectCountryCode = LocalLanguageManager::SystemCountryCode();
+    std::error_code error;
+    if (std::filesystem::exists(save, error)) unreadableSaveName = save.filename().string();
     hasUnreadableSave = !SetUnreadableSaveAside();
 }
 
@@ -49,6 +52,8 @@ bool UserSerializationData::SetUnreadableSaveAside() {
         } while (std::filesystem::exists(aside));
         std::filesystem::rename(save, aside);
         Log::Warning("The save could not be read and was moved to {}", aside.string());
+        // Only while the player has not been told yet: once told, the name must not be told again.
+        if (!unreadableSaveName.empty()) unreadableSaveName = aside.filename().string();
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("{}", error.what());

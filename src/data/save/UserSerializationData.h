@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/format/Bytes.h"
@@ -26,6 +28,9 @@ public:
     void OnLocationInEEA(bool isInside);
     /// Replaces the list of bought one-time items, and saves.
     void AddDuplicatePurchase(std::vector<int> shopItemIds);
+    /// The file name that an unreadable save is kept under, so that the player is told of it; empty once taken, and
+    /// when the save was read or there was none. It is the save's own name while the file cannot be moved aside.
+    std::string TakeUnreadableSaveName() { return std::exchange(unreadableSaveName, {}); }
 
     QPSerializationData Serializationdata;
 
@@ -33,4 +38,5 @@ private:
     bool SetUnreadableSaveAside();
 
     bool hasUnreadableSave = false;
+    std::string unreadableSaveName;
 };

@@ -4,6 +4,7 @@
 #include "data/save/UserSerializationData.h"
 #include "data/tables/TableDataManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "flow/game/Notices.h"
@@ -11,6 +12,7 @@
 #include "services/facade/APIManager.h"
 #include "services/server/NetworkManager.h"
 #include "ui/main/controls/UI_FadeInOut.h"
+#include "ui/main/popups/UI_Popup.h"
 #include "world/effects/PeriodicShake.h"
 #include "world/sound/ZQKilnSoundPlayer.h"
 
@@ -61,6 +63,7 @@ Routine ZQTitleScene::PlayTitleSequence() {
     co_await Seconds(TitleFadeOutTime + 1);
 
     CameraShake->PlayShake();
+    co_await TellOfUnreadableSave();
     TouchToStart->SetActive(true);
     AnyKeyInput = false;
     while (!AnyKeyInput) co_await Seconds(POLL_SECONDS);
@@ -70,6 +73,19 @@ Routine ZQTitleScene::PlayTitleSequence() {
         ZQKilnSoundPlayer::Instance->StopTitleBGM();
         Scenes::Load("MainScene");
     });
+}
+
+// The title is the first screen that nothing covers: the splash and the consent panel are over, and the tutorial of the
+// new garden has not begun. Without a word here, a lost garden would look like a first start.
+Routine ZQTitleScene::TellOfUnreadableSave() {
+    const std::string kept = UserSerializationData::Instance->TakeUnreadableSaveName();
+    if (kept.empty() || !UI_Popup::Instance) co_return;
+    const auto text = LocalLanguageManager::GetLocalString;
+    const auto closed = std::make_shared<bool>(false);
+    UI_Popup::Instance->ShowPopup(text("save_unreadable_title"),
+                                  Format("[929292]{0}", Format(text("save_unreadable_msg"), kept)), text("answer_ok"),
+                                  [closed](auto) { *closed = true; });
+    while (!*closed) co_await Seconds(POLL_SECONDS);
 }
 
 void ZQTitleScene::OnClickScreen() {

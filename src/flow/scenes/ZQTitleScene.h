@@ -38,6 +38,8 @@ public:
 private:
     static Routine ReportDataError();
     Routine PlayTitleSequence();
+    /// Ends when the player has closed the notice, or at once when there is nothing to tell.
+    static Routine TellOfUnreadableSave();
 
     bool hasTables = false;
 };

@@ -1,0 +1,43 @@
+// The whole game over a save that cannot be read.
+
+#include <sstream>
+
+#include "data/DataTest.h"
+#include "play/Launcher.h"
+
+namespace {
+
+class DamagedSaveTest : public DataTest {
+protected:
+    bool Play(const std::string& script) {
+        std::istringstream text(script);
+        return LaunchScript(options, ReadScript(text, Folders::Shipped / "../play/test"));
+    }
+
+    Phone::Options options{.DataFolder = folder};
+};
+
+TEST_F(DamagedSaveTest, TheTitleTellsOnceWhereTheUnreadableGardenWasKept) {
+    ASSERT_TRUE(Play("include skip-tutorial.play"));
+    Write("QPSData.bin", "not a garden");
+    EXPECT_TRUE(Play(R"(
+        until AgreeButton
+        wait 0.5
+        tap AgreeButton
+        wait 0.5
+        tap AcceptButton
+        until "QPSData.bin.unreadable-1"
+        expect scene == TitleScene
+        expect not TouchToStart
+        tap Dialog/OkButton
+        until TouchToStart
+        tap TitleScreen until scene == MainScene
+        expect tutorial != Max
+        restart
+        until TouchToStart
+        expect not Dialog
+    )"));
+    EXPECT_EQ(Read("QPSData.bin.unreadable-1"), "not a garden");
+}
+
+} // namespace
