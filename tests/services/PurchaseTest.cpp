@@ -186,7 +186,7 @@ TEST_F(PurchaseTest, AReceiptGrantedInThisRunIsNeverSentAgainInIt) {
     OpenStore();
     Answer(0);
     Run(3);
-    Restore();
+    for (int delivery = 0; delivery < 3; ++delivery) Restore();
     EXPECT_EQ(server.Completions, 1);
     EXPECT_EQ(Gems(), 50);
     EXPECT_TRUE(StoreHoldsAPurchase()) << "a later run may still settle it";
