@@ -96,8 +96,8 @@ void UnitCreator::CreateUnitAll(UnitManagerState& state) {
         if (!info) continue;
         if (EnumName(info->UnitType).empty()) {
             // Saved by a version with other unit types; the next save holds the one the garden made of it.
-            Log::Warning("Unit {} of the unknown type {} is taken by its record", index, ToInt(info->UnitType));
             info->UnitType = TypeOfRecord(*info);
+            Log::Warning("Unit {} had a type that names none; its record makes it a {}", index, info->UnitType);
         }
         info->SynchronizeToTable();
         if (const IGUnit* unit = CreateIGUnit(info)) TechManager::OnUpdateInfo(unit);
