@@ -5,12 +5,14 @@
 #include "engine/widgets/Sprite.h"
 #include "flow/FlowTest.h"
 #include "flow/tutorial/IntroSequence.h"
+#include "flow/tutorial/TutorialLevelUpStep.h"
 #include "flow/tutorial/UI_Step.h"
 #include "flow/tutorial/UI_TutorialAll.h"
 #include "flow/tutorial/ZQCinematics.h"
 #include "play/Launcher.h"
 #include "scenes/tutorial/TutorialArea.h"
 #include "world/environment/Ground.h"
+#include "world/units/IGSkyvine.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ TEST_F(TutorialTest, ARowSetsWordsFaceAndPlaceAndStaysReadableWhenShownEveryFram
 
 TEST_F(TutorialTest, TheStepLayersFillInTheirTargets) {
     TableDataManager::LoadTexts(
-        {{"CommonConfig", "TutorialMaxTap;10#TutorialMaxTreeLevel;5#"},
+        {{"CommonConfig", "TutorialMaxTap;10#TutorialMaxTreeLevel;05#"},
          {"LanguagePack", "tutorial_2;;{0} of {1};;;;;;#tutorial_3;;{level}/{max} to {max};;;;;;#"}});
     const auto addLayer = []<class Layer>(Handle<Layer>& layer) {
         Node::Create("Layer", [&](Node& node) {
@@ -81,7 +83,22 @@ TEST_F(TutorialTest, TheStepLayersFillInTheirTargets) {
     addLayer(levels);
     EXPECT_EQ(taps->Message->Text(), "0 of 10");
     levels->UpdateTreeLevel(3);
-    EXPECT_EQ(levels->Message->Text(), "3/5 to 5");
+    EXPECT_EQ(levels->Message->Text(), "3/05 to 05");
+
+    // The step's own count reads its target as written too.
+    auto info = std::make_shared<IGUnitLevelupInfo>();
+    info->CurrentLevel = 1;
+    Node::Create("Tree", [&](Node& tree) {
+        game->Skyvine = tree.Add<IGSkyvine>();
+        game->Skyvine->SetUnitBasicInfo(info);
+        game->Skyvine->OnCreate();
+    });
+    auto& step = Node::Create("Step").Add<TutorialTreeLevelUpStep>();
+    Node::Create("Layer", [&](Node& node) { step.UITutorialsAll = BuildTutorialInterface(node); });
+    step.CanClick = true;
+    step.LevelupState = TutorialTreeLevelUpStep::eTreeLevelupState::Progressing;
+    step.UpdateStep();
+    EXPECT_EQ(step.UITutorialsAll->LevelUpText->Text(), "1/05");
 }
 
 TEST_F(TutorialTest, TheIntroShowsOneStageAndASproutPopsOnlyUnderARealPress) {

@@ -48,7 +48,7 @@ void TutorialLevelUpStep::ShowProgress(int& shownLevel) {
     if (!CanClick || LevelupState != eLevelupState::Progressing || Level() == shownLevel) return;
     shownLevel = Level();
     UITutorialsAll->ActivateLevelUpText(true);
-    UITutorialsAll->SetLevelUpText(shownLevel, std::to_string(Target()));
+    UITutorialsAll->SetLevelUpText(shownLevel, TargetText());
     UITutorialsAll->SetMessageAllByConti(lesson.ProgressRow);
 }
 
@@ -69,6 +69,10 @@ int TutorialTreeLevelUpStep::Level() const {
 
 int TutorialTreeLevelUpStep::Target() const {
     return CommonConfig::GetValue<int>(TableEnum_CommonConfig::TutorialMaxTreeLevel);
+}
+
+std::string TutorialTreeLevelUpStep::TargetText() const {
+    return CommonConfig::GetValue(TableEnum_CommonConfig::TutorialMaxTreeLevel);
 }
 
 const Node& TutorialTreeLevelUpStep::MenuButton() const {

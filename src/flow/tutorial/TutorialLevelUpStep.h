@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "flow/tutorial/TutorialStep.h"
 
 class Sprite;
@@ -27,6 +29,8 @@ protected:
 
     virtual int Level() const = 0;
     virtual int Target() const = 0;
+    /// How the target reads beside the level.
+    virtual std::string TargetText() const { return std::to_string(Target()); }
     virtual const Node& MenuButton() const = 0;
     virtual Sprite* Badge() const = 0;
     /// Shows the level and its target when it differs from the one last shown.
@@ -48,6 +52,8 @@ public:
 private:
     int Level() const override;
     int Target() const override;
+    /// The table's own text, so that a target written "05" reads "1/05".
+    std::string TargetText() const override;
     const Node& MenuButton() const override;
     Sprite* Badge() const override;
 
