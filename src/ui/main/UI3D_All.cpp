@@ -48,7 +48,8 @@ void UI3D_All::SetCancelCommand() {
 }
 
 void UI3D_All::SetPositionByCurrentResRatio() {
-    const float ratio = Screen::Aspect();
+    // Of the resolution that the 3D view is drawn at, not of the window.
+    const float ratio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
     const float shift = ratio < 1.5f ? 320 : ratio < 1.68f ? 180 : ratio < 1.78f ? 120 : 0;
     Owner().SetLocalPosition(OriginalPosLocal - Vec3(shift, 0, 0));
 }

@@ -71,6 +71,10 @@ TEST_F(ScreenLayerTest, TheDetailLayerShiftsWithTheAspect) {
         detail->SetPositionByCurrentResRatio();
         EXPECT_EQ(detail->Owner().LocalPosition().x, -shift) << width;
     }
+    // The ratio is the resolution's, whatever the window's.
+    Screen::SetResolution(1440, 1080);
+    detail->SetPositionByCurrentResRatio();
+    EXPECT_EQ(detail->Owner().LocalPosition().x, -320);
 }
 
 TEST_F(ScreenLayerTest, ATutorialModeLeavesOneButtonUsableUntilThePlainViewReturns) {
