@@ -177,4 +177,19 @@ TEST_F(PhotoTest, AnyWayOutGivesTheGardenBackAndLaterTapsFocusNothing) {
     EXPECT_EQ(blur.FocalObject, &tree);
 }
 
+TEST_F(PhotoTest, TheEffectsShowOnlyInPhotoModeAndAreKeptForTheNextVisit) {
+    const Node& camera = *ScreenCapture::Instance->TargetCamera;
+    const auto effects = [&] {
+        return std::pair{camera.Get<DepthOfField>()->IsEnabled(), camera.Get<ToneMapping>()->IsEnabled()};
+    };
+    ASSERT_TRUE(Play("tap UndoButton\ntap FocusButton\ntap GlowButton\ntap ShutterButton\nwait 0.5"));
+    EXPECT_EQ(effects(), std::pair(true, true));
+
+    ASSERT_TRUE(Play("back\nuntil mode == Clicker 1\nwait 0.5"));
+    EXPECT_EQ(effects(), std::pair(false, false));
+
+    ASSERT_TRUE(Play("tap 0.5,0.3\ntap PhotoButton until mode == ScreenCapture\nwait 1\ntap GlowButton"));
+    EXPECT_EQ(effects(), std::pair(true, false));
+}
+
 } // namespace

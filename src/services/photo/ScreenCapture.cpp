@@ -53,6 +53,7 @@ void ScreenCapture::OnAwake() {
 
 void ScreenCapture::OnStart() {
     UIFadeInOut->DoHide();
+    UIFadeInOut->Owner().SetActive(false);
 }
 
 void ScreenCapture::ChangeUIMode(eUIMode mode) {
@@ -63,6 +64,7 @@ void ScreenCapture::ChangeUIMode(eUIMode mode) {
 }
 
 void ScreenCapture::Enter() {
+    UIFadeInOut->Owner().SetActive(true);
     UIFadeInOut->DoFadeIn(FADE_SECONDS);
     ShowFramingBoard();
     ZQUserInput::Instance->SetInputMode(eInputMode::InGame_LookAround);
@@ -80,9 +82,12 @@ void ScreenCapture::Leave() {
     // A save still waiting on the permission, or a picture not yet taken, would show the garden with its menus.
     StopAllRoutines();
     UIBanner->SetActive(false);
+    // The effects' switches sit in the faded interface: hiding it ends the effects, and the switches keep their
+    // state for the next visit.
     UIFadeInOut->DoFadeOut(FADE_SECONDS, [this] {
         CaptureBoard->SetActive(false);
         ShareBoard->SetActive(false);
+        UIFadeInOut->Owner().SetActive(false);
     });
     ZQUserInput::Instance->SetInputMode(eInputMode::InGame_Clicker);
     SubSystemManager::Instance->Clicker_RestoreTarget();
