@@ -5,6 +5,7 @@
 #include "minigames/penguin/UIPenguinStoneSkipping.h"
 #include "scenes/interface/ScreenLayer.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/minigames/MiniGames.h"
 #include "ui/main/ReferenceScreen.h"
 #include "ui/main/UI_All.h"
 
@@ -70,6 +71,8 @@ StarEffect& BuildStar(Element parent) {
 void BuildPenguinInterface(Element layer, UI_All& screen) {
     const Element area = Kit::Group(layer, "PenguinInterface");
     const Element root = Kit::Group(area, "Panels").Hidden();
+    // In the lobby, in flight and on the result alike: a flight left behind ends by itself and its fish waits.
+    AddWayBackToGarden(root.Owner());
     auto& panels = area.Add<PenguinUIController>();
     panels.Root = root;
     panels.starEffect = BuildStar(root);

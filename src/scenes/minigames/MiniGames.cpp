@@ -1,9 +1,12 @@
 #include "scenes/minigames/MiniGames.h"
 
 #include "engine/scene/Node.h"
+#include "flow/input/GoBackListener.h"
 #include "flow/stages/SubSystemManager.h"
 #include "minigames/piano/ZQPiano.h"
 #include "scenes/MainScene.h"
+#include "ui/main/UI_All.h"
+#include "ui/main/menu/MainMenuUI.h"
 
 namespace {
 
@@ -17,6 +20,10 @@ Node& AddStage(Node& area, std::string name, const Node* spot) {
 }
 
 } // namespace
+
+void AddWayBackToGarden(Node& node) {
+    node.Add<GoBackListener>().OnGoBack = [] { UI_All::Instance->UI_MainMenu->OnClickSubSystem_Skyvine(); };
+}
 
 void BuildMiniGames(Node& area, const MainScene& scene) {
     scene.Stages.SubSystem_Piano = BuildPianoStage(AddStage(area, "PianoStage", scene.Garden.Find("PianoSpot")));

@@ -71,5 +71,7 @@ ZQPiano& BuildPianoStage(Node& stage) {
     auto& piano = stage.Add<ZQPiano>();
     for (int i = 0; i < std::ssize(KEYS); ++i) piano.PianoKeys[i] = AddKey(piano, i);
     piano.Caption = AddCaption(stage);
+    // The caption shows only while the piano is played.
+    AddWayBackToGarden(*piano.Caption);
     return piano;
 }
