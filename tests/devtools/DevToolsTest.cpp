@@ -2,6 +2,7 @@
 
 #include "devtools/ZQFPSDebug.h"
 #include "engine/Engine.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/camera/ZQCameraManager.h"
@@ -71,6 +72,20 @@ TEST_F(DevToolsTest, TheBackQuoteHidesThePanelAndTheTestButtonShowsTheCap) {
     for (const auto& [cap, sprite] : sprites) {
         Menu().SetTestButtonSprite(cap);
         EXPECT_EQ(TestButtonSprite(), sprite) << cap;
+    }
+}
+
+TEST_F(DevToolsTest, ASystemDialogAboveThePanelKeepsItsOwnPictures) {
+    ASSERT_TRUE(
+        Play("include play/steps/open-settings.play\ntap RestoreButton\n"
+             "until \"no garden in the cloud\" 10\nwait 0.5"));
+    const std::optional<Image> screen = phone->TakeShot();
+    ASSERT_TRUE(screen);
+    // Bare parts of the dialog's light card, around its message.
+    for (const Vec2 at : {Vec2(0.35f, 0.58f), Vec2(0.65f, 0.58f), Vec2(0.3f, 0.4f), Vec2(0.7f, 0.45f)}) {
+        const glm::ivec2 pixel(at * Vec2(screen->Width, screen->Height));
+        const uint8_t* rgb = &screen->Pixels[(pixel.y * screen->Width + pixel.x) * 4];
+        EXPECT_GT(static_cast<int>(std::min({rgb[0], rgb[1], rgb[2]})), 220) << at.x << ", " << at.y;
     }
 }
 

@@ -37,6 +37,9 @@ public:
 
     /// The textures of the `Sprite` and `Glyph` quads that follow. Either may be null; both must outlive the drawing.
     void SetTextures(const Texture* sprites, const Texture* glyphs);
+    /// What a drawing that sets textures of its own puts back, for whatever is drawn after it.
+    const Texture* SpriteTexture() const { return sprites; }
+    const Texture* GlyphTexture() const { return glyphs; }
 
     /// Limits what follows to the part of `area` inside the current clip, until the matching `PopClip`.
     void PushClip(const OverlayRect& area);

@@ -65,6 +65,8 @@ public:
 
     void Draw(const Brush& brush) const override {
         if (!isShown) return;
+        const Texture* sprites = brush.Target.SpriteTexture();
+        const Texture* glyphs = brush.Target.GlyphTexture();
         brush.Target.SetTextures(nullptr, &font);
         const ImDrawData& data = *ImGui::GetDrawData();
         for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
@@ -79,6 +81,8 @@ public:
                 brush.Target.AddQuad(Overlay::Fill::Glyph, {corner(i), corner(i + 1), corner(i + 2), corner(i + 2)});
             }
         }
+        // The layers above, the system screens among them, draw their sprites and letters from the interface's own.
+        brush.Target.SetTextures(sprites, glyphs);
     }
 
 private:
