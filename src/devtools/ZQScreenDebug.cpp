@@ -31,10 +31,10 @@ namespace {
 constexpr int CYCLED_CAMERAS = 4;
 
 float FromBottom(float pixels) {
-    return static_cast<float>(Screen::WindowSize().y) - pixels;
+    return static_cast<float>(Screen::Height()) - pixels;
 }
 
-/// `rise` is how far its top lies above the window's bottom edge.
+/// `rise` is how far its top lies above the screen's bottom edge.
 bool Pressed(const std::string& caption, float left, float rise, float height = 50) {
     return ImmediateGui::Button({left, FromBottom(rise), 100, height}, caption);
 }

@@ -2,8 +2,10 @@
 
 #include "devtools/ZQFPSDebug.h"
 #include "engine/Engine.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Interface.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/camera/ZQCameraManager.h"
 #include "ui/WholeGameTest.h"
@@ -86,6 +88,18 @@ TEST_F(DevToolsTest, ASystemDialogAboveThePanelKeepsItsOwnPictures) {
         const glm::ivec2 pixel(at * Vec2(screen->Width, screen->Height));
         const uint8_t* rgb = &screen->Pixels[(pixel.y * screen->Width + pixel.x) * 4];
         EXPECT_GT(static_cast<int>(std::min({rgb[0], rgb[1], rgb[2]})), 220) << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(DevToolsTest, TheControlsStandInThePixelsOfTheResolution) {
+    ASSERT_EQ(Screen::Size(), Vec2(853, 480));
+    // The middles of the 100 square "Hide" at 0, H - 400 and the 100 x 50 "Resource Max" at 400, H - 50.
+    const std::pair<const char*, Vec2> controls[] = {{"Hide", {50, 130}}, {"ResourceMax", {450, 455}}};
+    for (const auto& [name, middle] : controls) {
+        const std::optional<Vec2> place = Interface::PlaceOf(*Scenes::Find(name));
+        ASSERT_TRUE(place) << name;
+        EXPECT_NEAR(place->x, middle.x / 853, 0.002) << name;
+        EXPECT_NEAR(place->y, middle.y / 480, 0.002) << name;
     }
 }
 

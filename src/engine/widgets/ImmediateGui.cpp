@@ -19,6 +19,24 @@ using Area = ImmediateGui::Area;
 constexpr int CANVAS_ORDER = 60;
 constexpr ImU32 BOX_COLOR = IM_COL32(0, 0, 0, 140);
 
+/// The library lays out and draws in the window's pixels, so that its letters stay sharp at every quality.
+Area InWindow(Area area) {
+    const Vec2 scale = Vec2(Screen::WindowSize()) / Screen::Size();
+    return {area.Left * scale.x, area.Top * scale.y, area.Width * scale.x, area.Height * scale.y};
+}
+
+/// What is shown stops at the window's right edge.
+Area ClippedToWindow(Area area) {
+    area.Width = std::max(0.0f, std::min(area.Width, static_cast<float>(Screen::WindowSize().x) - area.Left));
+    return area;
+}
+
+void DrawText(Area area, const std::string& text) {
+    const ImVec4 clip(area.Left, area.Top, area.Left + area.Width, area.Top + area.Height);
+    ImGui::GetWindowDrawList()->AddText(nullptr, 0, {area.Left + 4, area.Top + 4}, IM_COL32_WHITE, text.c_str(),
+                                        nullptr, 0, &clip);
+}
+
 /// Holds the library's state, opens its frame when the first control is asked for, and draws the result.
 class GuiSurface final : public Widget {
 public:
@@ -39,7 +57,7 @@ public:
         return *surface;
     }
 
-    /// Puts the next control there.
+    /// Puts the next control there, in the window's pixels.
     void Reserve(Area area, std::string name) {
         ImGui::SetCursorScreenPos({area.Left, area.Top});
         if (controls == Owner().ChildCount()) Owner().AddChild("").Add<Widget>().BlocksTouches = true;
@@ -121,28 +139,29 @@ private:
 
 } // namespace
 
-bool ImmediateGui::Button(Area area, const std::string& caption) {
+bool ImmediateGui::Button(Area place, const std::string& caption) {
     GuiSurface& surface = GuiSurface::Open();
+    const Area area = InWindow(place);
     surface.Reserve(area, caption);
     return ImGui::Button(Format("{0}###{1}", caption, surface.NextId()).c_str(), {area.Width, area.Height});
 }
 
-void ImmediateGui::Label(Area area, const std::string& text) {
+void ImmediateGui::Label(Area place, const std::string& text) {
     GuiSurface::Open();
-    const ImVec4 clip(area.Left, area.Top, area.Left + area.Width, area.Top + area.Height);
-    ImGui::GetWindowDrawList()->AddText(nullptr, 0, {area.Left + 4, area.Top + 4}, IM_COL32_WHITE, text.c_str(),
-                                        nullptr, 0, &clip);
+    DrawText(ClippedToWindow(InWindow(place)), text);
 }
 
-void ImmediateGui::Box(Area area, const std::string& text) {
+void ImmediateGui::Box(Area place, const std::string& text) {
     GuiSurface::Open();
+    const Area area = ClippedToWindow(InWindow(place));
     ImGui::GetWindowDrawList()->AddRectFilled({area.Left, area.Top}, {area.Left + area.Width, area.Top + area.Height},
                                               BOX_COLOR);
-    Label(area, text);
+    DrawText(area, text);
 }
 
-float ImmediateGui::Slider(Area area, float value, float min, float max) {
+float ImmediateGui::Slider(Area place, float value, float min, float max) {
     GuiSurface& surface = GuiSurface::Open();
+    const Area area = InWindow(place);
     surface.Reserve(area, "Slider");
     ImGui::SetNextItemWidth(area.Width);
     ImGui::SliderFloat(Format("###{0}", surface.NextId()).c_str(), &value, min, max, "%.2f", ImGuiSliderFlags_NoInput);

@@ -7,7 +7,7 @@
 /// named after its caption without white space, which keeps its touches from the game and lets scripts find it.
 class ImmediateGui {
 public:
-    /// In the window's pixels from its top left.
+    /// In the screen's pixels from its top left: those of the resolution, whatever the window's size.
     struct Area {
         float Left, Top, Width, Height;
     };
