@@ -19,6 +19,9 @@
 #include "ui/lists/shop/UI_IC_ShopItem.h"
 #include "ui/lists/shop/UI_TechReq.h"
 #include "ui/main/UI3D_All.h"
+#include "ui/main/panels/UnitStatBoard.h"
+#include "ui/main/panels/UnitStatPanel.h"
+#include "ui/main/popups/UI_Popup.h"
 #include "world/units/IGShopUnit.h"
 
 namespace {
@@ -159,6 +162,29 @@ TEST_F(ShopTest, FriendsArriveUpToTheirMaximumHoweverFastTheButtonIsPressed) {
     EXPECT_LT(Red(), PLENTY);
     Open(eUIMode::ShopFriend);
     EXPECT_TRUE(Play("expect \"2/2\"\nexpect not Friend1200/Buy\nexpect Friend1200/Seal"));
+}
+
+// The list row names the ability, the power toast the share of all Apples, and the card both: each in the words of
+// the others, in either language.
+TEST_F(ShopTest, AFriendsEffectsReadAlikeInItsRowItsToastAndItsCard) {
+    GrowTreeFor(Row<TableHeader_FriendsInfo>(RABBIT));
+    SetRed(PLENTY);
+    Open(eUIMode::ShopFriend);
+    Friend(RABBIT).OnClickButton();
+    ASSERT_TRUE(Play("until mode == LookAround\nwait 1"));
+    const UnitStatBoard& card = *UI3D_All::Instance->UI_UnitStatPanel->Board;
+    EXPECT_EQ(card.StatType->Text() + " " + card.StatValue->Text(), "All Apples [6BCF36]+ 15%");
+    EXPECT_EQ(card.AbilityType->Text() + " " + card.AbilityValue->Text(), Friend(RABBIT).Ability->Text());
+
+    for (const auto language : {LocalLanguageManager::CountryCode::US, LocalLanguageManager::CountryCode::KR}) {
+        LocalLanguageManager::SelectCode = language;
+        std::vector<std::string> toasts;
+        for (const ToastText& toast : UI_Popup::Instance->UI_PopupToast->PopupWaitList) toasts.push_back(toast());
+        const std::string share = LocalLanguageManager::GetLocalString("red_pow_stat_notice") + " +15%";
+        EXPECT_THAT(toasts, testing::Contains(testing::HasSubstr(share)));
+    }
+    LocalLanguageManager::SelectCode = LocalLanguageManager::CountryCode::US;
+    EXPECT_EQ(Friend(RABBIT).Ability->Text(), "Apples per tap +5%");
 }
 
 TEST_F(ShopTest, WhatCannotBeMadeOrPaidForCostsNothing) {
