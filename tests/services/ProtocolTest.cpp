@@ -1,6 +1,7 @@
 #include "data/DataTest.h"
 #include "platform/desktop/TestStore.h"
 #include "services/GameServer.h"
+#include "services/MemoryBudget.h"
 #include "services/server/Packets.h"
 
 namespace {
@@ -28,6 +29,20 @@ TEST(Packets, OfTheWrongShapeAreRefusedWhole) {
         AuthAccountAck answer;
         EXPECT_FALSE(Json::Read(body, answer)) << body;
         EXPECT_EQ(answer.AccountID, 0) << body;
+    }
+}
+
+TEST(Packets, NestedMillionsDeepAreRefusedWithoutBuildingTheTree) {
+    const std::string arrays = R"({"3":)" + std::string(5'000'000, '[') + std::string(5'000'000, ']') + "}";
+    std::string objects;
+    for (int level = 0; level < 1'000'000; ++level) objects += R"({"1":)";
+    objects += "0" + std::string(1'000'000, '}');
+    // The tree of either would take hundreds of megabytes.
+    const MemoryBudget budget(64);
+    for (const std::string& text : {arrays, objects}) {
+        AuthAccountAck answer;
+        EXPECT_FALSE(Json::Read(text, answer));
+        EXPECT_THAT(Json::UnknownMembers(text, answer), testing::IsEmpty());
     }
 }
 

@@ -6,10 +6,30 @@ namespace {
 
 using Document = nlohmann::json;
 
+/// No record nests nearly this deep. Refusing deeper text as it is read keeps a small text from costing a tree of
+/// millions of values.
+constexpr int MAX_NESTING = 64;
+
 struct WrongShape {};
+struct TooDeep {};
 
 Document& Unwrap(void* node) {
     return *static_cast<Document*>(node);
+}
+
+/// The document, or a discarded one when the text is not JSON or nests too deep.
+Document Parse(std::string_view text) {
+    const auto bound = [](int depth, Document::parse_event_t event, const Document&) {
+        const bool opens =
+            event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
+        if (opens && depth >= MAX_NESTING) throw TooDeep();
+        return true;
+    };
+    try {
+        return Document::parse(text, bound, false);
+    } catch (const TooDeep&) {
+        return Document(Document::value_t::discarded);
+    }
 }
 
 } // namespace
@@ -26,7 +46,7 @@ std::string Json::WriteDocument(const Visitor& visit, bool indented) {
 }
 
 bool Json::ReadDocument(std::string_view text, const Visitor& visit) {
-    Document document = Document::parse(text, nullptr, false);
+    Document document = Parse(text);
     Json root(&document, true);
     try {
         visit(root);
@@ -37,8 +57,8 @@ bool Json::ReadDocument(std::string_view text, const Visitor& visit) {
 }
 
 std::vector<std::string> Json::UnknownNames(std::string_view text, std::string_view known) {
-    const Document document = Document::parse(text, nullptr, false);
-    const Document names = Document::parse(known, nullptr, false);
+    const Document document = Parse(text);
+    const Document names = Parse(known);
     std::vector<std::string> unknown;
     if (!document.is_object() || !names.is_object()) return unknown;
     for (const auto& member : document.items()) {
