@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -37,8 +38,11 @@ bool NamesLoopback(const std::string& url) {
 struct HttpRequest::Transfer {
     static inline std::vector<Transfer*> InFlight;
 
-    Transfer(const std::string& url, double timeout, bool dataExtendsTimeout)
-        : Timeout(timeout), DataExtendsTimeout(dataExtendsTimeout), Deadline(Time::Real() + timeout) {
+    Transfer(const std::string& url, double deadlineSeconds, double silenceSeconds, size_t maxBytes)
+        : SilenceSeconds(silenceSeconds),
+          MaxBytes(maxBytes),
+          Deadline(Time::Real() + deadlineSeconds),
+          QuietUntil(Time::Real() + silenceSeconds) {
         Multi();
         Easy = curl_easy_init();
         curl_easy_setopt(Easy, CURLOPT_URL, url.c_str());
@@ -52,6 +56,8 @@ struct HttpRequest::Transfer {
         curl_easy_setopt(Easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(Easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(Easy, CURLOPT_WRITEDATA, this);
+        // Refuses an announced length before its first byte; `Receive` catches the bodies that announce none.
+        curl_easy_setopt(Easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
         if (NamesLoopback(url)) curl_easy_setopt(Easy, CURLOPT_PROXY, "");
     }
 
@@ -63,8 +69,12 @@ struct HttpRequest::Transfer {
 
     static size_t Receive(char* data, size_t, size_t size, void* self) {
         Transfer& transfer = *static_cast<Transfer*>(self);
+        if (size > transfer.MaxBytes - transfer.Body.size()) {
+            transfer.Refusal = fmt::format("The answer is larger than {} bytes", transfer.MaxBytes);
+            return CURL_WRITEFUNC_ERROR;
+        }
         transfer.Body.append(data, size);
-        if (transfer.DataExtendsTimeout) transfer.Deadline = Time::Real() + transfer.Timeout;
+        transfer.QuietUntil = Time::Real() + transfer.SilenceSeconds;
         return size;
     }
 
@@ -84,6 +94,7 @@ struct HttpRequest::Transfer {
     }
 
     void Complete(CURLcode result) {
+        if (!Refusal.empty()) return Finish(std::move(Refusal));
         if (result != CURLE_OK) return Finish(curl_easy_strerror(result));
         long status = 0;
         curl_easy_getinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
@@ -96,12 +107,14 @@ struct HttpRequest::Transfer {
         Done = true;
     }
 
-    const double Timeout;
-    const bool DataExtendsTimeout;
-    double Deadline;
+    const double SilenceSeconds;
+    const size_t MaxBytes;
+    const double Deadline;
+    double QuietUntil;
     CURL* Easy = nullptr;
     curl_slist* Headers = nullptr;
     std::string Body;
+    std::string Refusal;
     std::string Error;
     bool Done = false;
     bool Stalled = false;
@@ -114,8 +127,9 @@ HttpRequest::HttpRequest(std::unique_ptr<Transfer> transfer) : transfer(std::mov
 HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
-HttpRequest HttpRequest::PostJson(const std::string& url, const std::string& body, double timeoutSeconds) {
-    auto transfer = std::make_unique<Transfer>(url, timeoutSeconds, false);
+HttpRequest HttpRequest::PostJson(const std::string& url, const std::string& body, double timeoutSeconds,
+                                  size_t maxBytes) {
+    auto transfer = std::make_unique<Transfer>(url, timeoutSeconds, INFINITY, maxBytes);
     transfer->Headers = curl_slist_append(nullptr, "Content-Type: application/json");
     curl_easy_setopt(transfer->Easy, CURLOPT_HTTPHEADER, transfer->Headers);
     curl_easy_setopt(transfer->Easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -123,8 +137,9 @@ HttpRequest HttpRequest::PostJson(const std::string& url, const std::string& bod
     return HttpRequest(std::move(transfer));
 }
 
-HttpRequest HttpRequest::Download(const std::string& url, double silenceSeconds) {
-    auto transfer = std::make_unique<Transfer>(url, silenceSeconds, true);
+HttpRequest HttpRequest::Download(const std::string& url, double silenceSeconds, double deadlineSeconds,
+                                  size_t maxBytes) {
+    auto transfer = std::make_unique<Transfer>(url, deadlineSeconds, silenceSeconds, maxBytes);
     curl_easy_setopt(transfer->Easy, CURLOPT_FOLLOWLOCATION, 1L);
     return HttpRequest(std::move(transfer));
 }
@@ -143,7 +158,10 @@ void HttpRequest::Settle() {
 
 bool HttpRequest::IsDone() {
     if (!transfer->Done) Transfer::AdvanceAll();
-    if (!transfer->Done && Time::Real() >= transfer->Deadline) transfer->Finish("Request timeout");
+    const double now = Time::Real();
+    if (!transfer->Done && (now >= transfer->Deadline || now >= transfer->QuietUntil)) {
+        transfer->Finish("Request timeout");
+    }
     return transfer->Done;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 /// One HTTP exchange, which never blocks: ask `IsDone` once a frame. Destroying it abandons the exchange. Only http
-/// and https addresses are followed, and time-outs run on the game's real-time clock. Main thread only.
+/// and https addresses are followed, and time-outs run on the game's real-time clock. An answer whose body grows past
+/// its `maxBytes` fails as soon as those bytes arrive, so that no server can fill the memory. Main thread only.
 class HttpRequest {
 public:
     /// Fails when the whole exchange takes longer than the time-out.
-    static HttpRequest PostJson(const std::string& url, const std::string& body, double timeoutSeconds);
-    /// Takes as long as it needs, but fails when no data comes for `silenceSeconds`.
-    static HttpRequest Download(const std::string& url, double silenceSeconds);
+    static HttpRequest PostJson(const std::string& url, const std::string& body, double timeoutSeconds,
+                                size_t maxBytes);
+    /// Fails when no data comes for `silenceSeconds`, and in any case when the whole download takes longer than
+    /// `deadlineSeconds`, so that a trickle ends like a silent server.
+    static HttpRequest Download(const std::string& url, double silenceSeconds, double deadlineSeconds, size_t maxBytes);
 
     /// Blocks until the exchanges in flight are done, so that a simulated clock cannot outrun a server. One that
     /// outlasts this wait is not waited for again, and is left to its time-out.
