@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -38,11 +37,8 @@ bool NamesLoopback(const std::string& url) {
 struct HttpRequest::Transfer {
     static inline std::vector<Transfer*> InFlight;
 
-    Transfer(const std::string& url, double deadlineSeconds, double silenceSeconds, size_t maxBytes)
-        : SilenceSeconds(silenceSeconds),
-          MaxBytes(maxBytes),
-          Deadline(Time::Real() + deadlineSeconds),
-          QuietUntil(Time::Real() + silenceSeconds) {
+    Transfer(const std::string& url, double timeout, size_t maxBytes)
+        : MaxBytes(maxBytes), Deadline(Time::Real() + timeout) {
         Multi();
         Easy = curl_easy_init();
         curl_easy_setopt(Easy, CURLOPT_URL, url.c_str());
@@ -74,7 +70,6 @@ struct HttpRequest::Transfer {
             return CURL_WRITEFUNC_ERROR;
         }
         transfer.Body.append(data, size);
-        transfer.QuietUntil = Time::Real() + transfer.SilenceSeconds;
         return size;
     }
 
@@ -107,10 +102,8 @@ struct HttpRequest::Transfer {
         Done = true;
     }
 
-    const double SilenceSeconds;
     const size_t MaxBytes;
     const double Deadline;
-    double QuietUntil;
     CURL* Easy = nullptr;
     curl_slist* Headers = nullptr;
     std::string Body;
@@ -129,7 +122,7 @@ HttpRequest::~HttpRequest() = default;
 
 HttpRequest HttpRequest::PostJson(const std::string& url, const std::string& body, double timeoutSeconds,
                                   size_t maxBytes) {
-    auto transfer = std::make_unique<Transfer>(url, timeoutSeconds, INFINITY, maxBytes);
+    auto transfer = std::make_unique<Transfer>(url, timeoutSeconds, maxBytes);
     transfer->Headers = curl_slist_append(nullptr, "Content-Type: application/json");
     curl_easy_setopt(transfer->Easy, CURLOPT_HTTPHEADER, transfer->Headers);
     curl_easy_setopt(transfer->Easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -137,9 +130,8 @@ HttpRequest HttpRequest::PostJson(const std::string& url, const std::string& bod
     return HttpRequest(std::move(transfer));
 }
 
-HttpRequest HttpRequest::Download(const std::string& url, double silenceSeconds, double deadlineSeconds,
-                                  size_t maxBytes) {
-    auto transfer = std::make_unique<Transfer>(url, deadlineSeconds, silenceSeconds, maxBytes);
+HttpRequest HttpRequest::Download(const std::string& url, double timeoutSeconds, size_t maxBytes) {
+    auto transfer = std::make_unique<Transfer>(url, timeoutSeconds, maxBytes);
     curl_easy_setopt(transfer->Easy, CURLOPT_FOLLOWLOCATION, 1L);
     return HttpRequest(std::move(transfer));
 }
@@ -158,10 +150,7 @@ void HttpRequest::Settle() {
 
 bool HttpRequest::IsDone() {
     if (!transfer->Done) Transfer::AdvanceAll();
-    const double now = Time::Real();
-    if (!transfer->Done && (now >= transfer->Deadline || now >= transfer->QuietUntil)) {
-        transfer->Finish("Request timeout");
-    }
+    if (!transfer->Done && Time::Real() >= transfer->Deadline) transfer->Finish("Request timeout");
     return transfer->Done;
 }
 

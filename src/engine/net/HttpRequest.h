@@ -9,12 +9,11 @@
 /// its `maxBytes` fails as soon as those bytes arrive, so that no server can fill the memory. Main thread only.
 class HttpRequest {
 public:
-    /// Fails when the whole exchange takes longer than the time-out.
+    // Both fail when the whole exchange takes longer than the time-out, however slowly its bytes come.
     static HttpRequest PostJson(const std::string& url, const std::string& body, double timeoutSeconds,
                                 size_t maxBytes);
-    /// Fails when no data comes for `silenceSeconds`, and in any case when the whole download takes longer than
-    /// `deadlineSeconds`, so that a trickle ends like a silent server.
-    static HttpRequest Download(const std::string& url, double silenceSeconds, double deadlineSeconds, size_t maxBytes);
+    /// Follows redirects.
+    static HttpRequest Download(const std::string& url, double timeoutSeconds, size_t maxBytes);
 
     /// Blocks until the exchanges in flight are done, so that a simulated clock cannot outrun a server. One that
     /// outlasts this wait is not waited for again, and is left to its time-out.

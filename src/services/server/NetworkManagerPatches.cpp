@@ -15,9 +15,9 @@ namespace {
 /// Neither unpacker reads a stream larger than `MAX_DATA_BYTES`, and a deflated one may exceed what it holds by the
 /// headers of its stored blocks, five bytes in every 16 KiB at worst.
 constexpr size_t MAX_PACK_BYTES = MAX_DATA_BYTES + MAX_DATA_BYTES / 1024;
-/// Every table of the game comes to about 70 KB, so this asks no more than 4 KB a second of a full patch. The login
-/// scene waits for two downloads at most, and the title still comes within 45 seconds when both crawl.
-constexpr double DOWNLOAD_DEADLINE_SECONDS = 20;
+/// Every table of the game comes to about 70 KB, so a full patch needs no more than 5 KB a second. The login scene
+/// waits for two downloads at most, so even when both crawl the title comes no more than 30 seconds late.
+constexpr double PACK_TIMEOUT_SECONDS = 15;
 
 /// The file name in the address, without its extension, as a number.
 std::optional<int> PackVersion(std::string_view url) {
@@ -116,8 +116,7 @@ Routine NetworkManager::PatchTexts(std::string url) {
 }
 
 Routine NetworkManager::FetchPack(std::string url, std::string message, std::function<void(const std::string&)> apply) {
-    HttpRequest download =
-        HttpRequest::Download(url, SERVER_TIMEOUT_SECONDS, DOWNLOAD_DEADLINE_SECONDS, MAX_PACK_BYTES);
+    HttpRequest download = HttpRequest::Download(url, PACK_TIMEOUT_SECONDS, MAX_PACK_BYTES);
     while (!download.IsDone()) co_await NextFrame();
     SetLog(message);
     if (download.Failed()) co_return SetLog(download.Error());
