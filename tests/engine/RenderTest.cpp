@@ -237,6 +237,27 @@ TEST_F(DrawingTest, PiecesShowWhereTheCameraSaysAndOnlyWhileActive) {
     EXPECT_TRUE(IsNear(Seen(RIGHT), PURE_BLUE));
 }
 
+TEST_F(DrawingTest, AConcealedModelIsLeftOutUntilRevealedAndItsDuplicateShows) {
+    Node& node = Node::Create("Figure");
+    Figure()->AttachTo(node);
+    auto& renderer = *node.Get<MeshRenderer>();
+    renderer.SetConcealed(true);
+    Draw();
+    EXPECT_TRUE(IsNear(Seen(Vec3(0)), Vec3(0)));
+    EXPECT_TRUE(renderer.IsEnabled());
+
+    Node& copy = node.Duplicate();
+    EXPECT_FALSE(copy.Get<MeshRenderer>()->IsConcealed());
+    copy.SetPosition(RIGHT);
+    Draw();
+    EXPECT_TRUE(IsNear(Seen(RIGHT), PURE_RED));
+    EXPECT_TRUE(IsNear(Seen(Vec3(0)), Vec3(0)));
+
+    renderer.SetConcealed(false);
+    Draw();
+    EXPECT_TRUE(IsNear(Seen(Vec3(0)), PURE_RED));
+}
+
 TEST_F(DrawingTest, MoreInstancesAddNoCallsAndThoseOutOfViewNoTriangles) {
     const auto model = Figure();
     const auto addAt = [&](Vec3 position) {

@@ -20,8 +20,13 @@ public:
 
     /// Adds what it shows to the frame being drawn.
     virtual void Submit(DrawList& list) const = 0;
-    /// All that are enabled on active nodes.
+    /// All that are enabled on active nodes, concealed ones included.
     static const std::vector<Drawable*>& Shown();
+
+    /// Left out of the 3D view and its shadows, while the component stays enabled and its node active: for what stands
+    /// between the camera and what it looks at. A duplicate is not concealed.
+    bool IsConcealed() const { return concealer == Id(); }
+    void SetConcealed(bool isConcealed) { concealer = isConcealed ? Id() : ObjectId(); }
 
 protected:
     explicit Drawable(std::string_view materialKey) : material(Materials::Find(materialKey)) {}
@@ -33,4 +38,5 @@ private:
     std::shared_ptr<Material> material;
     /// A duplicate of this component still names the original here, and so makes a copy of its own.
     ObjectId materialOwner;
+    ObjectId concealer;
 };

@@ -57,6 +57,14 @@ public:
         return nullptr;
     }
 
+    /// Each component of this node that is a `T`, in the order of their adding.
+    template <class T, class Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& component : components) {
+            if (T* found = dynamic_cast<T*>(component.get())) visit(*found);
+        }
+    }
+
     template <class T>
     T& GetOrAdd() {
         T* found = Get<T>();

@@ -160,7 +160,7 @@ void WorldPass::Collect(const Camera& camera) {
     list.Billboards.clear();
     list.Sky = nullptr;
     for (const Drawable* drawable : Drawable::Shown()) {
-        if (!IsInOverlay(drawable->Owner())) drawable->Submit(list);
+        if (!drawable->IsConcealed() && !IsInOverlay(drawable->Owner())) drawable->Submit(list);
     }
 
     meshes.Clear();
