@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "flow/input/PickingRay.h"
 #include "ui/main/controls/SelectableEventDelegate.h"
@@ -59,6 +60,42 @@ TEST_F(UnitsTest, TheTreeChangesItsModelAndScaleWithItsLevel) {
         const float top = model.Get<MeshRenderer>()->WorldBounds().Max.y;
         EXPECT_EQ(Touched(UP * top * 0.8f, PickingRay::SELECTABLE_LAYER), &tree.Owner());
     }
+}
+
+TEST_F(UnitsTest, ACloseUpLeavesOutWhatStandsBeforeItsUnitWhileTheCardShows) {
+    const Node& tree = GrowTree(3100).Owner();
+    // Behind the trunk of the tallest tree, as the tree's camera looks.
+    Node& daisy = OpenPlant(DAISY).Owner();
+    Node& chest = Units().GetUnit(CHEST)->Owner();
+    Node& crystal = Units().GetUnit(CRYSTAL)->Owner();
+    ZQCameraManager& cameras = *game->CameraManager;
+    const Node& camera = cameras.MainCamera->Owner();
+    const auto isConcealed = [](const Node& unit) { return unit.GetInChildren<MeshRenderer>()->IsConcealed(); };
+
+    cameras.SetCamera_TreeClicker();
+    RunSeconds(3);
+    cameras.SetCamera_Clicker(&daisy, false);
+    RunSeconds(2);
+    // Framing the daisy puts the camera inside the trunk.
+    const Bounds trunk = tree.Get<BoxCollider>()->WorldBounds();
+    const Vec3 eye = camera.Position();
+    EXPECT_EQ(glm::clamp(eye, trunk.Min, trunk.Max), eye);
+    chest.SetPosition(Lerp(eye, daisy.Position(), 0.5f));
+    crystal.SetPosition(daisy.Position() + camera.Right() * 1.2f);
+    RunFrames(2);
+    const Vec3 middle = daisy.Get<Collider>()->WorldBounds().Center();
+    const auto seen = Physics::Raycast({eye, Normalized(middle - eye)}, Layers::Mask(PickingRay::SELECTABLE_LAYER));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(&seen->Owner(), &chest);
+    EXPECT_TRUE(isConcealed(tree));
+    EXPECT_TRUE(isConcealed(chest));
+    EXPECT_FALSE(isConcealed(crystal));
+    EXPECT_FALSE(isConcealed(daisy));
+
+    cameras.SetCamera_TreeClicker();
+    RunFrames();
+    EXPECT_FALSE(isConcealed(tree));
+    EXPECT_FALSE(isConcealed(chest));
 }
 
 TEST_F(UnitsTest, TheTreeMakesRoomForItsPanelUntilReleasedEvenWithoutABubble) {

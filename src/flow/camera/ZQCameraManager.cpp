@@ -9,6 +9,7 @@
 #include "flow/game/ZQGameManager.h"
 #include "minigames/penguin/PenguinUIController.h"
 #include "world/units/IGSkyvine.h"
+#include "world/units/IGUnit.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ void ZQCameraManager::OnAwake() {
         Cameras[slot]->Owner().SetRotation(Euler(24.4f, 4.08f, 0));
     }
     NowCamera = Cameras[CLICKER];
+}
+
+void ZQCameraManager::OnLateFrame() {
+    NowCamera->Process_NowSelected();
+    // A unit that the garden's camera frames is a close-up: the card beside it describes that unit.
+    const auto* clicker = dynamic_cast<const ZQCameraClicker*>(NowCamera.Get());
+    const Node* target = clicker ? clicker->TargetTransform.Get() : nullptr;
+    const bool isCloseUp = target && target->Get<IGUnit>() && MainCamera;
+    sight.Update(isCloseUp ? target : nullptr, isCloseUp ? MainCamera->Owner().Position() : Vec3(0),
+                 isCloseUp ? clicker->targetPosition : Vec3(0));
 }
 
 void ZQCameraManager::ChangeCamera(int index, bool /*IsSavePrevTRS*/) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/camera/CloseUpSight.h"
 #include "flow/camera/ZQCameraBase.h"
 
 class IGSkyvine;
@@ -83,7 +84,7 @@ public:
     Handle<Node> PrevTargetObject;
 
     void OnAwake() override;
-    void OnLateFrame() override { NowCamera->Process_NowSelected(); }
+    void OnLateFrame() override;
 
 private:
     /// Makes the slot current; null when a rig of another kind sits there.
@@ -91,4 +92,6 @@ private:
     Rig* SwitchTo(Slot slot);
     ZQCameraClicker* SwitchToClicker(bool isFixedFollow = false);
     ZQCameraOrbital* SwitchToOrbital();
+
+    CloseUpSight sight;
 };

@@ -27,6 +27,13 @@ public:
     T* CreateUnit(const std::shared_ptr<IGUnitInfo>& info);
 
     IGUnit* GetUnit(int uniqueIndex) const;
+    /// Each unit that is alive, in the order of creation.
+    template <class Visit>
+    void ForEachUnit(Visit visit) const {
+        for (const auto& [index, entry] : Units) {
+            if (entry.Unit) visit(*entry.Unit);
+        }
+    }
     IGUnitInfo* GetUnitInfo(int uniqueIndex) const;
     std::vector<int> GetKeyList(eUnitType unitType) const;
     bool AnyFriend(int groupID) const;
