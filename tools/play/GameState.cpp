@@ -8,9 +8,15 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Interface.h"
+#include "flow/camera/ZQCameraClicker.h"
+#include "flow/camera/ZQCameraManager.h"
 #include "flow/game/ZQGameManager.h"
+#include "flow/input/PickingRay.h"
 #include "play/Phone.h"
 #include "ui/main/UI_All.h"
 #include "world/environment/EnvironmentManager.h"
@@ -48,6 +54,83 @@ size_t CountWalkingFriends() {
     return walking;
 }
 
+/// Whether the point lies inside: a sphere as a sphere, any other collider by its box.
+bool Holds(const Collider& collider, Vec3 point) {
+    const Bounds box = collider.WorldBounds();
+    if (dynamic_cast<const SphereCollider*>(&collider)) return glm::distance(point, box.Center()) < box.Size().x / 2;
+    return point == glm::clamp(point, box.Min, box.Max);
+}
+
+/// Around the unit's models that are drawn in the 3D view; empty when none is.
+Bounds DrawnBounds(const IGUnit& unit) {
+    Bounds bounds;
+    for (const MeshRenderer* renderer : unit.Owner().GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled() && !renderer->IsConcealed()) bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
+/// Where the ray enters the box, within `length`; none when it misses.
+std::optional<float> Entry(const Ray& ray, float length, const Bounds& box) {
+    float enter = 0;
+    float leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float inverse = 1 / ray.Direction[axis];
+        float near = (box.Min[axis] - ray.Origin[axis]) * inverse;
+        float far = (box.Max[axis] - ray.Origin[axis]) * inverse;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return !box.IsEmpty() && enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+/// The drawn units that a ray from the camera meets before it reaches the framed one, or that hold the camera. Rays go
+/// to the middle of the unit's model and to four points around it, as the camera sees them. A touch area is
+/// wider than its model, so a ray that meets one counts only if it goes on through that model before the framed one.
+Value UnitsInTheWay(const Node& framed) {
+    std::vector<std::string> names;
+    const auto note = [&](const IGUnit& unit) {
+        if (&unit.Owner() != &framed && std::ranges::find(names, unit.Owner().Name) == names.end()) {
+            names.push_back(unit.Owner().Name);
+        }
+    };
+    const Node& camera = Camera::Main->Owner();
+    const Vec3 eye = camera.Position();
+    UnitCreator::UnitManager->ForEachUnit([&](const IGUnit& unit) {
+        unit.Owner().ForEach<Collider>([&](const Collider& collider) {
+            if (collider.IsEnabled() && Holds(collider, eye) && !DrawnBounds(unit).IsEmpty()) note(unit);
+        });
+    });
+
+    const Bounds seen = DrawnBounds(*framed.Get<IGUnit>());
+    const float reach = glm::length(seen.Size()) * 0.15f;
+    const LayerMask units = Layers::Mask(PickingRay::SELECTABLE_LAYER);
+    for (const Vec2 side : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        const Vec3 point = seen.Center() + (camera.Right() * side.x + camera.Up() * side.y) * reach;
+        Ray ray{eye, Normalized(point - eye)};
+        float left = glm::distance(eye, point);
+        const float front = Entry(ray, left, seen).value_or(left);
+        // Every hit lets the ray on, so that what stands behind a grazed touch area or a concealed unit is found too.
+        while (const std::optional<RayHit> hit = Physics::Raycast(ray, units, left)) {
+            const IGUnit* unit = hit->Owner().GetInParents<IGUnit>();
+            if (unit && &unit->Owner() == &framed) break;
+            if (unit && Entry(ray, front - glm::distance(eye, ray.Origin), DrawnBounds(*unit))) note(*unit);
+            ray.Origin = hit->Point + ray.Direction * 0.01f;
+            left -= hit->Distance + 0.01f;
+        }
+    }
+    return names;
+}
+
+/// What the garden's camera is showing close up: the unit of the card beside it.
+Value CloseUp() {
+    const Node* framed = FramedUnit();
+    Value closeUp{{"unit", framed ? framed->Name : ""}, {"blocked", Value::array()}};
+    if (framed && Camera::Main && UnitCreator::UnitManager) closeUp["blocked"] = UnitsInTheWay(*framed);
+    return closeUp;
+}
+
 Value RunningBuffs() {
     Value buffs = Value::array();
     for (const EnumMember& kind : EnumMembers<Enum_BuffType>()) {
@@ -71,6 +154,7 @@ Value ReadState(const Phone& phone) {
         {"walking", CountWalkingFriends()},
         {"treasures", CountUnits(eUnitType::Treasure)},
         {"buffs", RunningBuffs()},
+        {"closeUp", CloseUp()},
         {"labels", Value::array()},
         {"buttons", Value::array()},
         {"missingTexts", LocalLanguageManager::MissingKeys()},
@@ -107,6 +191,13 @@ bool Compare(const Value& actual, std::string_view op, const Value& wanted) {
 }
 
 } // namespace
+
+const Node* FramedUnit() {
+    const ZQCameraManager* cameras = ZQCameraManager::Instance;
+    const auto* clicker = cameras ? dynamic_cast<const ZQCameraClicker*>(cameras->NowCamera.Get()) : nullptr;
+    const Node* target = clicker ? clicker->TargetTransform.Get() : nullptr;
+    return target && target->Get<IGUnit>() ? target : nullptr;
+}
 
 std::string DescribeState(const Phone& phone) {
     return Print(ReadState(phone));

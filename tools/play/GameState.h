@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+class Node;
 class Phone;
+
+/// The unit that the garden's camera frames for its card; null when it frames none.
+const Node* FramedUnit();
 
 /// The game's state as one line of JSON. Scripts rely on the names of its fields.
 std::string DescribeState(const Phone& phone);

@@ -29,6 +29,7 @@ std::unique_ptr<LocalServices> StartServers(const std::filesystem::path& dataFol
 
 Phone::Phone(const Options& options)
     : clock(options.Start),
+      picturesFolder(options.PicturesFolder),
       servers(StartServers(options.DataFolder, clock)),
       display({.Title = "Skyvine", .Size = options.Size, .Offscreen = true}),
       application({.DataFolder = options.DataFolder, .Development = options.Development, .Scripted = true}) {

@@ -24,6 +24,8 @@ public:
         DateTime Start = DateTime::FromDate(2026, 3, 5, 12);
         bool Offline = false;
         bool Development = false;
+        /// Where `picture` writes; with none it writes nothing.
+        std::filesystem::path PicturesFolder;
     };
 
     explicit Phone(const Options& options);
@@ -54,6 +56,7 @@ public:
     std::optional<Image> TakeShot();
     FrameStats DrawStats() const { return display.Stats(); }
     DateTime TrueTime() const { return clock.TrueUtcNow(); }
+    const std::filesystem::path& PicturesFolder() const { return picturesFolder; }
 
     /// Longer frames make a slower phone, and a cheaper run.
     double FrameSeconds = FRAME;
@@ -63,6 +66,7 @@ private:
     void Stroke(double seconds, const std::function<Vec2(float progress)>& path);
 
     SimulatedClock clock;
+    std::filesystem::path picturesFolder;
     std::unique_ptr<LocalServices> servers;
     Display display;
     Application application;

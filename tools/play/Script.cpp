@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "play/GameState.h"
 #include "play/Phone.h"
 #include "play/Target.h"
@@ -153,6 +154,19 @@ void TakeShot(Phone& phone, Words words) {
     if (!picture || !picture->SavePng(Word(words, 0))) Fail("the picture could not be made");
 }
 
+/// Named by their order and, unless named in the script, by the unit that is close up. Without a folder it lets one
+/// frame pass undrawn, as a picture does, so that a run plays the same with pictures and without.
+void TakePicture(Phone& phone, Words words) {
+    static int taken = 0;
+    if (phone.PicturesFolder().empty()) return phone.RunFrame();
+    const Node* framed = FramedUnit();
+    const std::string name = !words.empty() ? words[0] : framed ? framed->Name : "Garden";
+    const std::optional<Image> picture = phone.TakeShot();
+    const std::filesystem::path file = phone.PicturesFolder() / fmt::format("{:03}-{}.png", ++taken, name);
+    std::filesystem::create_directories(phone.PicturesFolder());
+    if (!picture || !picture->SavePng(file)) Fail("the picture could not be made");
+}
+
 const std::map<std::string, void (*)(Phone&, Words)> COMMANDS{
     {"tap", Tap},
     {"hold", [](Phone& phone, Words words) { phone.Hold(Place(words, 0), Number(words, 1)); }},
@@ -171,6 +185,7 @@ const std::map<std::string, void (*)(Phone&, Words)> COMMANDS{
     {"network", SetNetwork},
     {"expect", Expect},
     {"shot", TakeShot},
+    {"picture", TakePicture},
     {"state", [](Phone& phone, Words) { fmt::print("{}\n", DescribeState(phone)); }},
 };
 

@@ -20,6 +20,8 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--offline", options.Offline, "Start with the network off");
     commandLine.add_flag("--dev", options.Development, "Turn on the developer tools");
     commandLine.add_flag("--quiet", quiet, "Log only warnings and errors");
+    commandLine.add_option("--pictures", options.PicturesFolder,
+                           "Where the script's pictures go; none are taken without");
     CLI11_PARSE(commandLine, argc, argv);
 
     options.Size = {size[0], size[1]};
