@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "flow/camera/ZQCameraClicker.h"
 #include "flow/input/PickingRay.h"
 #include "ui/main/controls/SelectableEventDelegate.h"
 #include "world/WorldTest.h"
@@ -96,6 +97,57 @@ TEST_F(UnitsTest, ACloseUpLeavesOutWhatStandsBeforeItsUnitWhileTheCardShows) {
     RunFrames();
     EXPECT_FALSE(isConcealed(tree));
     EXPECT_FALSE(isConcealed(chest));
+}
+
+TEST_F(UnitsTest, ACloseUpComesInFrontOfTheSceneryOrLooksOverIt) {
+    Node& daisy = OpenPlant(DAISY).Owner();
+    ZQCameraManager& cameras = *game->CameraManager;
+    const Node& camera = cameras.MainCamera->Owner();
+    const LayerMask scenery = Layers::Mask(ZQCameraClicker::SCENERY_LAYER);
+    const auto closeUp = [&] {
+        cameras.SetCamera_TreeClicker();
+        RunSeconds(2);
+        cameras.SetCamera_Clicker(&daisy, false);
+        RunSeconds(3);
+    };
+    const Vec3 middle = daisy.GetInChildren<MeshRenderer>()->WorldBounds().Center();
+    const auto pitch = [&] { return SignedAngle(EulerAngles(camera.Rotation()).x); };
+    const auto isClear = [&] {
+        const Vec3 eye = camera.Position();
+        return !Physics::Raycast({eye, Normalized(middle - eye)}, scenery, glm::distance(eye, middle));
+    };
+    closeUp();
+    const Vec3 open = camera.Position();
+    const Quat look = camera.Rotation();
+    const float openPitch = pitch();
+    ASSERT_TRUE(isClear());
+
+    struct Case {
+        /// Of the way from the daisy to the camera.
+        float Share;
+        bool Rises;
+    };
+    for (const Case& wall : {Case{0.75f, false}, {0.2f, true}}) {
+        SCOPED_TRACE(wall.Share);
+        Node& board = scene->AddChild("Board");
+        board.Layer = Layers::Named(ZQCameraClicker::SCENERY_LAYER);
+        board.SetPosition(Lerp(middle, open, wall.Share));
+        board.SetRotation(look);
+        board.Add<BoxCollider>(Vec3(3, 3, 0.05f));
+        closeUp();
+        EXPECT_TRUE(isClear());
+        if (wall.Rises) {
+            EXPECT_GT(pitch(), openPitch + 4);
+        } else {
+            // Nearer on the same line, looking the same way.
+            EXPECT_NEAR(pitch(), openPitch, 0.1f);
+            EXPECT_LT(glm::distance(camera.Position(), daisy.Position()), glm::distance(open, daisy.Position()) * 0.8f);
+            const Vec3 arm = Normalized(open - daisy.Position());
+            EXPECT_NEAR(glm::dot(Normalized(camera.Position() - daisy.Position()), arm), 1, 1e-3);
+        }
+        board.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(UnitsTest, TheTreeMakesRoomForItsPanelUntilReleasedEvenWithoutABubble) {

@@ -1,10 +1,12 @@
 #include "flow/camera/ZQCameraClicker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Interface.h"
 #include "flow/input/ZQTouch.h"
 
@@ -14,6 +16,25 @@ constexpr float NEAREST_RATIO = 0.6f;
 constexpr float FARTHEST_RATIO = 5;
 constexpr float TREE_SHIFT = 0.25f;
 constexpr float UNIT_SHIFT = 0.3f;
+
+/// Between the camera and the scenery it keeps clear of, in world units: the near plane and the width of the lens.
+constexpr float EYE_ROOM = 0.3f;
+/// Of the target's diagonal: how far from its middle the lines of sight start that must stay clear.
+constexpr float SIGHT_SPREAD = 0.2f;
+/// Degrees by which a blocked line of sight is raised at a time.
+constexpr float LIFT_STEP = 5;
+
+/// How far a ray from inside the box runs before it leaves it.
+float Leave(const Ray& ray, const Bounds& box) {
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float direction = ray.Direction[axis];
+        if (direction == 0) continue;
+        const float side = direction > 0 ? box.Max[axis] : box.Min[axis];
+        leave = std::min(leave, (side - ray.Origin[axis]) / direction);
+    }
+    return std::max(leave, 0.0f);
+}
 
 bool IsDraggingObject() {
     return ZQTouch::Instance && ZQTouch::Instance->IsDraggingObject();
@@ -30,6 +51,7 @@ void ZQCameraClicker::Process_NowSelected() {
     distanceToCamera = Clamp(distanceToCamera * (1 - ZoomFactor * ZoomSpeed), MinDistance, MaxDistance);
     const Vec3 shift = Owner().LocalRotation() * OffsetFromTarget_LocalZoom * distanceToCamera;
     Orbit(distanceToCamera, shift + OffsetFromTarget_World);
+    if (KeepClearOf) KeepClear();
     offsetPosition = targetRotation * negPosition;
     if (IsFixedFollow) {
         Ease(1, 1);
@@ -137,6 +159,59 @@ void ZQCameraClicker::ViewFrom(Vec3 position, Quat rotation) {
     SetAngles(rotation);
     distanceToCamera = glm::distance(position, TargetTransform->Position());
     ClampZoomFactor(NEAREST_RATIO, FARTHEST_RATIO);
+}
+
+// The goal lies on a line from the pivot whose every point shows the target at the same place on the screen, since the
+// shift to the side grows with the distance. The goal comes in along that line as far as the target's least distance;
+// when that is not enough, the line is raised a step at a time, up to the highest pitch, and the camera looks down on
+// the target from above what stands in front of it.
+void ZQCameraClicker::KeepClear() {
+    // The model as drawn, since a touch area is wider than its model and scenery can stand inside it.
+    Bounds seen;
+    for (const MeshRenderer* renderer : TargetTransform->GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled()) seen.Include(renderer->WorldBounds());
+    }
+    if (seen.IsEmpty()) return;
+    const Vec3 pivot = TargetTransform->Position() + OffsetFromTarget_World;
+    // In the rig's axes.
+    const Vec3 arm = glm::inverse(targetRotation) * (targetPosition - pivot);
+    const float length = glm::length(arm);
+    if (length <= 0) return;
+    const float nearest = std::min(length, MinDistance);
+    const float highest = std::max(CameraSettings.orbital.maxAngleY - yOrbit, 0.0f);
+    for (float lift = 0;; lift = std::min(lift + LIFT_STEP, highest)) {
+        const Quat turn = targetRotation * Euler(lift, 0, 0);
+        const float share = ClearShare(seen, pivot + turn * arm);
+        if (share * length >= nearest || lift >= highest) {
+            // Never into the model's own box.
+            const float least = std::min(1.0f, (glm::length(seen.Size()) / 2 + EYE_ROOM) / length);
+            targetRotation = turn;
+            targetPosition = pivot + turn * arm * std::max(share, least);
+            return;
+        }
+    }
+}
+
+// Lines of sight from the middle of the model and from four points around it run to the goal; the nearest thing they
+// meet beyond the model's own box gives the share of the way that is clear.
+float ZQCameraClicker::ClearShare(const Bounds& seen, Vec3 goal) const {
+    const float spread = glm::length(seen.Size()) * SIGHT_SPREAD;
+    const Vec3 right = targetRotation * RIGHT;
+    const Vec3 up = targetRotation * UP;
+    float share = 1;
+    for (const Vec2 side : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        const Vec3 from = seen.Center() + (right * side.x + up * side.y) * spread;
+        const float length = glm::distance(from, goal);
+        if (length <= 0) continue;
+        Ray sight{from, (goal - from) / length};
+        const float inside = Leave(sight, seen);
+        if (inside >= length) continue;
+        sight.Origin = sight.At(inside);
+        if (const std::optional<RayHit> hit = Physics::Raycast(sight, KeepClearOf, length - inside)) {
+            share = std::min(share, (inside + hit->Distance - EYE_ROOM) / length);
+        }
+    }
+    return share;
 }
 
 void ZQCameraClicker::ClampZoomFactor(float minRatio, float MaxRatio) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/scene/Layers.h"
 #include "flow/camera/OrbitRig.h"
 
 /// The garden's camera: it circles the tree, a unit or an area, and a pinch changes its distance within the limits of
 /// that target. A move to a missing target does nothing. `shiftTarget` puts the target left of the centre.
 class ZQCameraClicker : public OrbitRig {
 public:
+    /// Where the garden's ground and the props on it lie for the camera's rays.
+    static constexpr std::string_view SCENERY_LAYER = "Scenery";
+
     float GetZoom() const override { return distanceToCamera; }
     void Process_NowSelected() override;
     void ProcessTouch();
@@ -43,6 +49,11 @@ public:
     float TargetObjectZoomFactor = 1.5f;
     /// Snaps to the goal instead of easing.
     bool IsFixedFollow = false;
+    /// The layers that stand in no close-up's way, none unless the manager says so. When something on them lies
+    /// between the target and the goal, the goal comes in along its line to the target to just before it, no nearer
+    /// than `MinDistance`, so the target keeps its place in the picture and only grows; if that is not enough, the
+    /// camera rises until it looks over it. The distance, the angles and their limits stay as they are.
+    LayerMask KeepClearOf = 0;
     double DragTouchFirstTime = 0;
     /// Seconds for which new fingers are ignored, so that tapping does not shake the view.
     float DragThreshouldTime = 0.12f;
@@ -50,5 +61,10 @@ public:
 private:
     void BeginNewTarget(Node& target, Camera& kilnCamera, const Node& prevCameraTransform);
     void ViewFrom(Vec3 position, Quat rotation);
+    /// Moves this frame's goal, and raises its pitch if need be, until nothing on `KeepClearOf` stands before the
+    /// target.
+    void KeepClear();
+    /// Of the way from the model in `seen` to `goal`, the share that is clear.
+    float ClearShare(const Bounds& seen, Vec3 goal) const;
     void ClearInput();
 };

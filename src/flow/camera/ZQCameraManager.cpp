@@ -43,11 +43,12 @@ void ZQCameraManager::OnAwake() {
 }
 
 void ZQCameraManager::OnLateFrame() {
-    NowCamera->Process_NowSelected();
     // A unit that the garden's camera frames is a close-up: the card beside it describes that unit.
-    const auto* clicker = dynamic_cast<const ZQCameraClicker*>(NowCamera.Get());
+    auto* clicker = dynamic_cast<ZQCameraClicker*>(NowCamera.Get());
     const Node* target = clicker ? clicker->TargetTransform.Get() : nullptr;
     const bool isCloseUp = target && target->Get<IGUnit>() && MainCamera;
+    if (clicker) clicker->KeepClearOf = isCloseUp ? Layers::Mask(ZQCameraClicker::SCENERY_LAYER) : 0;
+    NowCamera->Process_NowSelected();
     sight.Update(isCloseUp ? target : nullptr, isCloseUp ? MainCamera->Owner().Position() : Vec3(0),
                  isCloseUp ? clicker->targetPosition : Vec3(0));
 }

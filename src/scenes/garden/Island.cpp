@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "flow/camera/ZQCameraClicker.h"
 #include "flow/input/PickingRay.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/templates/Figure.h"
@@ -52,6 +53,30 @@ void AddSurfaces(Node& area, const Figure& island, const Figure& sea) {
     plane.Add<BoxCollider>(PICKING_PLANE_SIZE);
 }
 
+/// The ground and what stands on it, as drawn, from the pieces that cast shadows: grass, flowers and pebbles cast none,
+/// and are too small to hide a unit. The close-up camera keeps in front of it.
+void AddScenery(Node& area, const Figure& island) {
+    if (!island.Source) return;
+    std::vector<Vec3> corners;
+    const std::vector<Model::Piece>& pieces = island.Source->Pieces();
+    for (int index = 0; index < std::ssize(pieces); ++index) {
+        if (!pieces[index].CastsShadow) continue;
+        for (const Model::Surface& surface : pieces[index].Surfaces) {
+            const bool isSolid = surface.Material && surface.Material->Kind == Material::Shading::Lit &&
+                                 surface.Material->RenderQueue < Material::TRANSPARENT_QUEUE;
+            if (!isSolid) continue;
+            const Mat4& pose = island.Source->RestPose(index);
+            const Mesh& mesh = surface.Fine;
+            for (uint32_t corner : mesh.Indices)
+                corners.push_back(Vec3(pose * Vec4(mesh.Vertices[corner].Position, 1)));
+        }
+    }
+    if (corners.empty()) return;
+    Node& node = area.AddChild("Scenery");
+    node.Layer = Layers::Named(ZQCameraClicker::SCENERY_LAYER);
+    node.Add<MeshCollider>(corners);
+}
+
 /// The island's markers of one name, which are numbered from 1.
 PatrolPointManager::Points Markers(const Node& island, std::string_view name) {
     PatrolPointManager::Points markers;
@@ -90,6 +115,7 @@ void BuildIsland(Node& area) {
     sea.Root.Add<WaterFlow>().FlowSpeed = 0.02f;
 
     AddSurfaces(area, island, sea);
+    AddScenery(area, island);
     AddNavigation(area, island);
     AddPatrols(area, island.Root);
 }
