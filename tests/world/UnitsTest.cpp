@@ -146,6 +146,12 @@ TEST_F(UnitsTest, ACloseUpComesInFrontOfTheSceneryOrLooksOverIt) {
             EXPECT_NEAR(glm::dot(Normalized(camera.Position() - daisy.Position()), arm), 1, 1e-3);
         }
         board.Destroy();
+        if (wall.Rises) {
+            // Framed again from up there, with the way clear, it looks from where the player left it.
+            cameras.SetCamera_Clicker(&daisy, false);
+            RunSeconds(3);
+            EXPECT_NEAR(pitch(), openPitch, 0.5f);
+        }
         RunFrames();
     }
 }

@@ -51,6 +51,7 @@ void ZQCameraClicker::Process_NowSelected() {
     distanceToCamera = Clamp(distanceToCamera * (1 - ZoomFactor * ZoomSpeed), MinDistance, MaxDistance);
     const Vec3 shift = Owner().LocalRotation() * OffsetFromTarget_LocalZoom * distanceToCamera;
     Orbit(distanceToCamera, shift + OffsetFromTarget_World);
+    liftTurn = NO_ROTATION;
     if (KeepClearOf) KeepClear();
     offsetPosition = targetRotation * negPosition;
     if (IsFixedFollow) {
@@ -106,7 +107,9 @@ void ZQCameraClicker::MoveToTarget(Node* targetObject, Camera& kilnCamera, const
     if (isLoadPrevTRS) {
         ViewFrom(PrevPosition, PrevRotation);
     } else {
-        SetAngles(Owner().Rotation());
+        // The angles that the player left, without what the last close-up rose by to see over the scenery; else each
+        // unit paged to would start higher.
+        SetAngles(Owner().Rotation() * glm::inverse(liftTurn));
         if (const Collider* collider = targetObject->Get<Collider>()) {
             distanceToCamera = glm::length(collider->WorldBounds().Size()) * TargetObjectZoomFactor;
         } else {
@@ -185,6 +188,7 @@ void ZQCameraClicker::KeepClear() {
         if (share * length >= nearest || lift >= highest) {
             // Never into the model's own box.
             const float least = std::min(1.0f, (glm::length(seen.Size()) / 2 + EYE_ROOM) / length);
+            liftTurn = Euler(lift, 0, 0);
             targetRotation = turn;
             targetPosition = pivot + turn * arm * std::max(share, least);
             return;

@@ -67,4 +67,7 @@ private:
     /// Of the way from the model in `seen` to `goal`, the share that is clear.
     float ClearShare(const Bounds& seen, Vec3 goal) const;
     void ClearInput();
+
+    /// What this frame's goal was raised by, in the rig's axes.
+    Quat liftTurn = NO_ROTATION;
 };
