@@ -1,21 +1,10 @@
 // The whole game over a save that cannot be read.
 
-#include <sstream>
-
-#include "data/DataTest.h"
-#include "play/Launcher.h"
+#include "app/ScriptedRunTest.h"
 
 namespace {
 
-class DamagedSaveTest : public DataTest {
-protected:
-    bool Play(const std::string& script) {
-        std::istringstream text(script);
-        return LaunchScript(options, ReadScript(text, Folders::Shipped / "../play/test"));
-    }
-
-    Phone::Options options{.DataFolder = folder};
-};
+using DamagedSaveTest = ScriptedRunTest;
 
 TEST_F(DamagedSaveTest, TheTitleTellsOnceWhereTheUnreadableGardenWasKept) {
     ASSERT_TRUE(Play("include skip-tutorial.play"));

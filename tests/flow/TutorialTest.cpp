@@ -1,3 +1,4 @@
+#include "app/ScriptedRunTest.h"
 #include "data/tables/TableDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
@@ -9,7 +10,6 @@
 #include "flow/tutorial/UI_Step.h"
 #include "flow/tutorial/UI_TutorialAll.h"
 #include "flow/tutorial/ZQCinematics.h"
-#include "play/Launcher.h"
 #include "scenes/tutorial/TutorialArea.h"
 #include "world/environment/Ground.h"
 #include "world/units/IGSkyvine.h"
@@ -165,15 +165,7 @@ TEST_F(TutorialTest, AStorkWithoutItsClipStillBringsTheFriend) {
 }
 
 /// The whole game, started afresh.
-class NewGameTest : public DataTest {
-protected:
-    bool Play(const std::string& script) {
-        std::istringstream text(script);
-        return LaunchScript(options, ReadScript(text, Folders::Shipped / "../play/test"));
-    }
-
-    Phone::Options options{.DataFolder = folder};
-};
+using NewGameTest = ScriptedRunTest;
 
 TEST_F(NewGameTest, TheIntroGoesOnWithoutTheModelsItPlays) {
     Log::SetPrintedLevel(Log::Level::Error);
