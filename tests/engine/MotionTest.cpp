@@ -3,6 +3,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Mesh.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ std::vector<Vec3> Floors(std::initializer_list<float> centers) {
         const Vec3 a(x - 5, 0, -5), b(x + 5, 0, -5), c(x + 5, 0, 5), d(x - 5, 0, 5);
         corners.insert(corners.end(), {a, b, c, a, c, d});
     }
+    return corners;
+}
+
+/// A box's triangles, from its lowest corner to its highest.
+std::vector<Vec3> Box(Vec3 low, Vec3 high) {
+    const Mesh cube = Mesh::Cube();
+    std::vector<Vec3> corners;
+    for (uint32_t index : cube.Indices) corners.push_back(glm::mix(low, high, cube.Vertices[index].Position + 0.5f));
     return corners;
 }
 
@@ -106,7 +115,7 @@ TEST_F(MotionTest, AForceLastsOneStepAndASmallBodyLandsOnSolidGround) {
 
 TEST_F(MotionTest, AnAgentWaitsOnALinkAndStopsShortOfAnUnreachablePoint) {
     const OffMeshLink link{{4.5f, 0, 0}, {7.5f, 0, 0}};
-    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0, 12, 24}), {&link, 1}, {}));
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0, 12, 24}), {}, {&link, 1}, {}));
     Node& walker = Node::Create("Walker");
     walker.SetLocalPosition({0, -2, 0});
     NavAgent& agent = walker.Add<NavAgent>();
@@ -124,4 +133,18 @@ TEST_F(MotionTest, AnAgentWaitsOnALinkAndStopsShortOfAnUnreachablePoint) {
     RunSeconds(5);
     EXPECT_FALSE(agent.HasPath());
     EXPECT_TRUE(IsNear(walker.Position(), {16.6f, 0, 0}, 0.5f));
+}
+
+TEST_F(MotionTest, AgentsGoRoundWhatStandsOnTheGroundAndOverPebbles) {
+    std::vector<Vec3> obstacles = Box({-0.5f, 0, -5}, {0.5f, 1, 3}); // a wall open to the far side
+    std::ranges::copy(Box({2.8f, 0, -3.2f}, {3.2f, 0.1f, -2.8f}), std::back_inserter(obstacles)); // a pebble
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0}), obstacles, {}, {}));
+    EXPECT_FALSE(NavMesh::Sample({0, 0, -3}, 0.3f)) << "inside the wall, which is taller than an agent";
+    EXPECT_TRUE(NavMesh::Sample({3, 0, -3}, 0.15f)) << "on the pebble";
+
+    Node& walker = Node::Create("Walker");
+    walker.SetLocalPosition({-3, 0, -3});
+    NavAgent& agent = walker.Add<NavAgent>();
+    ASSERT_TRUE(agent.SetDestination({3, 0, -3}));
+    EXPECT_GT(agent.RemainingDistance(), 13) << "round the wall's end, not through it";
 }

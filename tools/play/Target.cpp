@@ -4,11 +4,13 @@
 
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Interface.h"
 #include "engine/widgets/Widget.h"
+#include "flow/input/PickingRay.h"
 
 namespace {
 
@@ -70,19 +72,49 @@ Choice Choose(std::string_view target) {
     return choice;
 }
 
+/// Where the point shows, from the bottom left of the screen; none when it is behind the camera or off the screen.
+std::optional<Vec2> PlaceOnScreen(Vec3 point) {
+    const Vec3 seen = Camera::Main->WorldToScreenPoint(point);
+    const Vec2 place(seen.x / Screen::Size().x, 1 - seen.y / Screen::Size().y);
+    return seen.z > 0 && place == glm::clamp(place, 0.0f, 1.0f) ? std::optional(place) : std::nullopt;
+}
+
+/// Whether a touch there meets the node before anything else that a touch can pick.
+bool Touches(const Node& node, Vec2 place) {
+    const Ray ray = Camera::Main->ScreenPointToRay(Vec2(place.x, 1 - place.y) * Screen::Size());
+    const std::optional<RayHit> hit = Physics::Raycast(ray, Layers::Mask(PickingRay::SELECTABLE_LAYER));
+    return hit && hit->Owner().IsWithin(node);
+}
+
 } // namespace
 
 std::optional<Vec2> PlaceInWorld(const Node& node) {
     if (!Camera::Main) return std::nullopt;
-    Vec3 center = node.Position();
-    if (const auto* collider = node.GetInChildren<Collider>()) {
-        center = collider->WorldBounds().Center();
-    } else if (const auto* renderer = node.GetInChildren<MeshRenderer>()) {
-        center = renderer->WorldBounds().Center();
+    const auto* collider = node.GetInChildren<Collider>();
+    const auto* renderer = node.GetInChildren<MeshRenderer>();
+    const Bounds box = collider ? collider->WorldBounds() : renderer ? renderer->WorldBounds() : Bounds();
+    const std::optional<Vec2> middle = PlaceOnScreen(box.IsEmpty() ? node.Position() : box.Center());
+    if (!collider || !middle || Touches(node, *middle)) return middle;
+    // Something stands in front of its middle: the nearest place around it where a touch meets the node first.
+    Vec2 low(1), high(0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                         corner & 4 ? box.Max.z : box.Min.z);
+        if (const std::optional<Vec2> place = PlaceOnScreen(point)) {
+            low = glm::min(low, *place);
+            high = glm::max(high, *place);
+        }
     }
-    const Vec3 seen = Camera::Main->WorldToScreenPoint(center);
-    const Vec2 place(seen.x / Screen::Size().x, 1 - seen.y / Screen::Size().y);
-    return seen.z > 0 && place == glm::clamp(place, 0.0f, 1.0f) ? std::optional(place) : std::nullopt;
+    constexpr int STEPS = 8;
+    std::optional<Vec2> nearest;
+    for (int row = 0; row <= STEPS; ++row) {
+        for (int column = 0; column <= STEPS; ++column) {
+            const Vec2 place = glm::mix(low, high, Vec2(column, row) / static_cast<float>(STEPS));
+            const bool nearer = !nearest || glm::distance(place, *middle) < glm::distance(*nearest, *middle);
+            if (nearer && Touches(node, place)) nearest = place;
+        }
+    }
+    return nearest ? nearest : middle;
 }
 
 std::optional<Vec2> LocateTarget(std::string_view target) {

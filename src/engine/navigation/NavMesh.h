@@ -30,9 +30,12 @@ public:
     NavMesh();
     ~NavMesh() override;
 
-    /// `corners` holds three world points for each triangle, wound either way. The ends of a link must lie within half
-    /// a unit of the mesh. False, with an error logged, when nothing is walkable.
-    bool Bake(std::span<const Vec3> corners, std::span<const OffMeshLink> links, const Settings& settings);
+    /// `ground` and `obstacles` hold three world points for each triangle, wound either way. Agents walk on the ground
+    /// and keep out of what stands on it: an obstacle blocks the ground below it wherever it rises more than a climb
+    /// above it, so that pebbles and flat patches leave it walkable. The ends of a link must lie within half a unit of
+    /// the mesh. False, with an error logged, when nothing is walkable.
+    bool Bake(std::span<const Vec3> ground, std::span<const Vec3> obstacles, std::span<const OffMeshLink> links,
+              const Settings& settings);
 
     /// The nearest point of the scene's mesh within that distance.
     static std::optional<Vec3> Sample(Vec3 point, float maxDistance);

@@ -53,11 +53,11 @@ void AddSurfaces(Node& area, const Figure& island, const Figure& sea) {
     plane.Add<BoxCollider>(PICKING_PLANE_SIZE);
 }
 
-/// The ground and what stands on it, as drawn, from the pieces that cast shadows: grass, flowers and pebbles cast none,
-/// and are too small to hide a unit. The close-up camera keeps in front of it.
-void AddScenery(Node& area, const Figure& island) {
-    if (!island.Source) return;
+/// What stands on the ground, as drawn, from the pieces that cast shadows: grass, flowers and pebbles cast none, and are
+/// too small to hide a unit or to be walked round.
+std::vector<Vec3> SceneryOf(const Figure& island) {
     std::vector<Vec3> corners;
+    if (!island.Source) return corners;
     const std::vector<Model::Piece>& pieces = island.Source->Pieces();
     for (int index = 0; index < std::ssize(pieces); ++index) {
         if (!pieces[index].CastsShadow) continue;
@@ -71,6 +71,11 @@ void AddScenery(Node& area, const Figure& island) {
                 corners.push_back(Vec3(pose * Vec4(mesh.Vertices[corner].Position, 1)));
         }
     }
+    return corners;
+}
+
+/// The close-up camera keeps in front of the scenery.
+void AddScenery(Node& area, const std::vector<Vec3>& corners) {
     if (corners.empty()) return;
     Node& node = area.AddChild("Scenery");
     node.Layer = Layers::Named(ZQCameraClicker::SCENERY_LAYER);
@@ -84,14 +89,15 @@ PatrolPointManager::Points Markers(const Node& island, std::string_view name) {
     return markers;
 }
 
-void AddNavigation(Node& area, const Figure& island) {
+/// Friends walk round the scenery.
+void AddNavigation(Node& area, const Figure& island, const std::vector<Vec3>& scenery) {
     const auto starts = Markers(island.Root, "LinkA");
     const auto ends = Markers(island.Root, "LinkB");
     std::vector<OffMeshLink> links;
     for (size_t i = 0; i < std::min(starts.size(), ends.size()); ++i) {
         links.push_back({starts[i]->Position(), ends[i]->Position()});
     }
-    area.Add<NavMesh>().Bake(CollisionOf(island, "Walkable"), links, {.CellSize = 0.12f, .AgentRadius = 0.12f});
+    area.Add<NavMesh>().Bake(CollisionOf(island, "Walkable"), scenery, links, {.CellSize = 0.12f, .AgentRadius = 0.12f});
 }
 
 void AddPatrols(Node& area, const Node& island) {
@@ -115,7 +121,8 @@ void BuildIsland(Node& area) {
     sea.Root.Add<WaterFlow>().FlowSpeed = 0.02f;
 
     AddSurfaces(area, island, sea);
-    AddScenery(area, island);
-    AddNavigation(area, island);
+    const std::vector<Vec3> scenery = SceneryOf(island);
+    AddScenery(area, scenery);
+    AddNavigation(area, island, scenery);
     AddPatrols(area, island.Root);
 }
