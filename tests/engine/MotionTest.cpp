@@ -98,6 +98,11 @@ TEST_F(MotionTest, RaysFindTheNearestLiveColliderOnTheirLayers) {
     box.SetActive(false);
     EXPECT_NEAR(height(Layers::Mask("Default")), 0, 0.02);
     EXPECT_FALSE(Physics::Raycast({{6, 10, 0}, -UP}));
+
+    // A box's faces face out, and a triangle its front as drawn: the floor's is its underside.
+    EXPECT_TRUE(IsNear(Physics::Raycast(down, Layers::Mask("Balls"))->Normal, UP, 1e-4f));
+    EXPECT_TRUE(IsNear(Physics::Raycast(down, Layers::Mask("Default"))->Normal, -UP, 1e-4f));
+    EXPECT_TRUE(IsNear(Physics::Raycast({{1, -10, 2}, UP})->Normal, -UP, 1e-4f));
 }
 
 TEST_F(MotionTest, AForceLastsOneStepAndASmallBodyLandsOnSolidGround) {
@@ -138,9 +143,11 @@ TEST_F(MotionTest, AnAgentWaitsOnALinkAndStopsShortOfAnUnreachablePoint) {
 TEST_F(MotionTest, AgentsGoRoundWhatStandsOnTheGroundAndOverPebbles) {
     std::vector<Vec3> obstacles = Box({-0.5f, 0, -5}, {0.5f, 1, 3}); // a wall open to the far side
     std::ranges::copy(Box({2.8f, 0, -3.2f}, {3.2f, 0.1f, -2.8f}), std::back_inserter(obstacles)); // a pebble
-    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0}), obstacles, {}, {}));
+    std::ranges::copy(Box({-4, 0.25f, 0}, {-2, 0.4f, 0.03f}), std::back_inserter(obstacles));     // a thin rail
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0}), obstacles, {}, {.CellSize = 0.1f}));
     EXPECT_FALSE(NavMesh::Sample({0, 0, -3}, 0.3f)) << "inside the wall, which is taller than an agent";
     EXPECT_TRUE(NavMesh::Sample({3, 0, -3}, 0.15f)) << "on the pebble";
+    EXPECT_FALSE(NavMesh::Sample({-3, 0, 0.01f}, 0.1f)) << "under the rail";
 
     Node& walker = Node::Create("Walker");
     walker.SetLocalPosition({-3, 0, -3});

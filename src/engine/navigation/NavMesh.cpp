@@ -29,40 +29,30 @@ struct Polygons {
     Owned<rcPolyMeshDetail> Heights{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
 };
 
-/// Whether the point lies in the triangle, all seen from above; never in one seen edge-on.
-bool Covers(const Vec3* corner, Vec2 point) {
-    const auto side = [&](int from, int to) {
-        const Vec2 edge(corner[to].x - corner[from].x, corner[to].z - corner[from].z);
-        const Vec2 away(point.x - corner[from].x, point.y - corner[from].z);
-        return edge.x * away.y - edge.y * away.x;
-    };
-    const float a = side(0, 1), b = side(1, 2), c = side(2, 0);
-    return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
-}
-
 /// Each obstacle is taken as solid from its every surface down: an obstacle is a shell, and ground under its top would
-/// otherwise be walkable with room enough above it. After the ground, since a blocking span that swallows a walkable
-/// one keeps its own area only when its top lies more than a climb higher.
+/// otherwise be walkable with room enough above it, and a rail thinner than a cell would let agents through. After the
+/// ground, since a blocking span that swallows a walkable one keeps its own area only when its top lies more than a
+/// climb higher.
 bool FillUnder(rcContext& context, std::span<const Vec3> obstacles, rcHeightfield& solid, int climb) {
-    const Vec3 origin(solid.bmin[0], solid.bmin[1], solid.bmin[2]);
-    const float cell = solid.cs;
-    for (size_t first = 0; first + 2 < obstacles.size(); first += 3) {
-        const Vec3* corner = &obstacles[first];
-        const Vec3 low = glm::min(glm::min(corner[0], corner[1]), corner[2]) - origin;
-        const Vec3 high = glm::max(glm::max(corner[0], corner[1]), corner[2]) - origin;
-        if (high.y <= 0) continue;
-        const auto top = static_cast<unsigned short>(std::min<float>(std::ceil(high.y / solid.ch), RC_SPAN_MAX_HEIGHT));
-        const int left = std::max(0, static_cast<int>(low.x / cell));
-        const int right = std::min(solid.width - 1, static_cast<int>(high.x / cell));
-        const int back = std::max(0, static_cast<int>(low.z / cell));
-        const int front = std::min(solid.height - 1, static_cast<int>(high.z / cell));
-        for (int z = back; z <= front; ++z) {
-            for (int x = left; x <= right; ++x) {
-                const Vec2 middle = Vec2(origin.x, origin.z) + (Vec2(x, z) + 0.5f) * cell;
-                if (Covers(corner, middle) && !rcAddSpan(&context, solid, x, z, 0, top, RC_NULL_AREA, climb)) {
-                    return false;
-                }
+    if (obstacles.empty()) return true;
+    float top = solid.bmax[1];
+    for (Vec3 corner : obstacles) top = std::max(top, corner.y);
+    const Vec3 highest(solid.bmax[0], top, solid.bmax[2]);
+    const Owned<rcHeightfield> shells(rcAllocHeightfield(), rcFreeHeightField);
+    const int triangles = static_cast<int>(obstacles.size() / 3);
+    const std::vector<unsigned char> areas(triangles, RC_NULL_AREA);
+    if (!rcCreateHeightfield(&context, *shells, solid.width, solid.height, solid.bmin, &highest.x, solid.cs, solid.ch) ||
+        !rcRasterizeTriangles(&context, &obstacles[0].x, areas.data(), triangles, *shells, climb)) {
+        return false;
+    }
+    for (int z = 0; z < solid.height; ++z) {
+        for (int x = 0; x < solid.width; ++x) {
+            unsigned int reach = 0;
+            for (const rcSpan* span = shells->spans[x + z * solid.width]; span; span = span->next) {
+                reach = std::max(reach, static_cast<unsigned int>(span->smax));
             }
+            const auto below = static_cast<unsigned short>(reach);
+            if (reach > 0 && !rcAddSpan(&context, solid, x, z, 0, below, RC_NULL_AREA, climb)) return false;
         }
     }
     return true;

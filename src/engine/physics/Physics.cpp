@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Time.h"
@@ -262,12 +263,14 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask layers, float m
         };
         const btTransform from = place(start), to = place(end);
         btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+        result.m_flags = btTriangleRaycastCallback::kF_KeepUnflippedNormal;
         btCollisionWorld::rayTestSingle(from, to, &shape.Object, shape.Geometry.get(), btTransform::getIdentity(),
                                         result);
         const float distance = Lerp(start, end, result.m_closestHitFraction);
         if (!result.hasHit() || distance > maxDistance) return;
         maxDistance = distance;
-        nearest = {&collider, ray.At(distance), distance};
+        const Vec3 normal = glm::transpose(glm::inverse(glm::mat3(node.WorldMatrix()))) * Convert(result.m_hitNormalWorld);
+        nearest = {&collider, ray.At(distance), distance, Normalized(normal)};
     });
     return nearest;
 }

@@ -10,6 +10,9 @@ struct RayHit {
     Collider* Target;
     Vec3 Point;
     float Distance;
+    /// Of the surface hit, in world space. A mesh's triangle faces its front as drawn, the side from which its corners
+    /// run clockwise, whichever side the ray comes from.
+    Vec3 Normal{0};
 };
 
 /// Rays and the simulation of rigid bodies.
