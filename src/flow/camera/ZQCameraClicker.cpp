@@ -23,6 +23,8 @@ constexpr float EYE_ROOM = 0.3f;
 constexpr float SIGHT_SPREAD = 0.2f;
 /// Degrees by which a blocked line of sight is raised at a time.
 constexpr float LIFT_STEP = 5;
+/// How long a rise is kept after the last frame that needed it.
+constexpr double KEEP_LIFT_SECONDS = 1.5;
 
 /// How far a ray from inside the box runs before it leaves it.
 float Leave(const Ray& ray, const Bounds& box) {
@@ -182,37 +184,56 @@ void ZQCameraClicker::KeepClear() {
     if (length <= 0) return;
     const float nearest = std::min(length, MinDistance);
     const float highest = std::max(CameraSettings.orbital.maxAngleY - yOrbit, 0.0f);
-    for (float lift = 0;; lift = std::min(lift + LIFT_STEP, highest)) {
-        const Quat turn = targetRotation * Euler(lift, 0, 0);
-        const float share = ClearShare(seen, pivot + turn * arm);
-        if (share * length >= nearest || lift >= highest) {
-            // Never into the model's own box.
-            const float least = std::min(1.0f, (glm::length(seen.Size()) / 2 + EYE_ROOM) / length);
-            liftTurn = Euler(lift, 0, 0);
-            targetRotation = turn;
-            targetPosition = pivot + turn * arm * std::max(share, least);
-            return;
-        }
+    const auto shareAt = [&](float lift) { return ClearShare(seen, pivot + targetRotation * Euler(lift, 0, 0) * arm); };
+
+    float lift = 0;
+    float share = shareAt(lift);
+    // When no pitch is clear, the one that leaves the most of the way.
+    float best = lift, bestShare = share;
+    while (share * length < nearest && lift < highest) {
+        lift = std::min(lift + LIFT_STEP, highest);
+        share = shareAt(lift);
+        if (share > bestShare) std::tie(best, bestShare) = std::tie(lift, share);
     }
+    if (share * length < nearest) std::tie(lift, share) = std::tie(best, bestShare);
+
+    const double now = Time::Unscaled();
+    if (liftedFor != TargetTransform) keepLiftUntil = 0;
+    liftedFor = TargetTransform;
+    if (lift > 0) {
+        keptLift = now < keepLiftUntil ? std::max(keptLift, lift) : lift;
+        keepLiftUntil = now + KEEP_LIFT_SECONDS;
+    }
+    if (now < keepLiftUntil && keptLift > lift) {
+        if (const float kept = shareAt(keptLift); kept >= share) std::tie(lift, share) = std::tie(keptLift, kept);
+    }
+
+    // Never into the model's own box.
+    const float least = std::min(1.0f, (glm::length(seen.Size()) / 2 + EYE_ROOM) / length);
+    liftTurn = Euler(lift, 0, 0);
+    targetRotation = targetRotation * liftTurn;
+    targetPosition = pivot + targetRotation * arm * std::max(share, least);
 }
 
-// Lines of sight from the middle of the model and from four points around it run to the goal; the nearest thing they
+// Lines of sight from the middle of the model and from eight points around it run to the goal; the nearest thing they
 // meet beyond the model's own box gives the share of the way that is clear.
 float ZQCameraClicker::ClearShare(const Bounds& seen, Vec3 goal) const {
     const float spread = glm::length(seen.Size()) * SIGHT_SPREAD;
     const Vec3 right = targetRotation * RIGHT;
     const Vec3 up = targetRotation * UP;
     float share = 1;
-    for (const Vec2 side : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        const Vec3 from = seen.Center() + (right * side.x + up * side.y) * spread;
-        const float length = glm::distance(from, goal);
-        if (length <= 0) continue;
-        Ray sight{from, (goal - from) / length};
-        const float inside = Leave(sight, seen);
-        if (inside >= length) continue;
-        sight.Origin = sight.At(inside);
-        if (const std::optional<RayHit> hit = Physics::Raycast(sight, KeepClearOf, length - inside)) {
-            share = std::min(share, (inside + hit->Distance - EYE_ROOM) / length);
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -1; column <= 1; ++column) {
+            const Vec3 from = seen.Center() + (right * static_cast<float>(column) + up * static_cast<float>(row)) * spread;
+            const float length = glm::distance(from, goal);
+            if (length <= 0) continue;
+            Ray sight{from, (goal - from) / length};
+            const float inside = Leave(sight, seen);
+            if (inside >= length) continue;
+            sight.Origin = sight.At(inside);
+            if (const std::optional<RayHit> hit = Physics::Raycast(sight, KeepClearOf, length - inside)) {
+                share = std::min(share, (inside + hit->Distance - EYE_ROOM) / length);
+            }
         }
     }
     return share;

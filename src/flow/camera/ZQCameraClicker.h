@@ -70,4 +70,9 @@ private:
 
     /// What this frame's goal was raised by, in the rig's axes.
     Quat liftTurn = NO_ROTATION;
+    /// A rise is kept a while after the last frame that needed it, so that a friend walking along a fence or past a
+    /// stem does not swing the camera up and down.
+    const Node* liftedFor = nullptr;
+    float keptLift = 0;
+    double keepLiftUntil = 0;
 };

@@ -53,35 +53,6 @@ void AddSurfaces(Node& area, const Figure& island, const Figure& sea) {
     plane.Add<BoxCollider>(PICKING_PLANE_SIZE);
 }
 
-/// What stands on the ground, as drawn, from the pieces that cast shadows: grass, flowers and pebbles cast none, and are
-/// too small to hide a unit or to be walked round.
-std::vector<Vec3> SceneryOf(const Figure& island) {
-    std::vector<Vec3> corners;
-    if (!island.Source) return corners;
-    const std::vector<Model::Piece>& pieces = island.Source->Pieces();
-    for (int index = 0; index < std::ssize(pieces); ++index) {
-        if (!pieces[index].CastsShadow) continue;
-        for (const Model::Surface& surface : pieces[index].Surfaces) {
-            const bool isSolid = surface.Material && surface.Material->Kind == Material::Shading::Lit &&
-                                 surface.Material->RenderQueue < Material::TRANSPARENT_QUEUE;
-            if (!isSolid) continue;
-            const Mat4& pose = island.Source->RestPose(index);
-            const Mesh& mesh = surface.Fine;
-            for (uint32_t corner : mesh.Indices)
-                corners.push_back(Vec3(pose * Vec4(mesh.Vertices[corner].Position, 1)));
-        }
-    }
-    return corners;
-}
-
-/// The close-up camera keeps in front of the scenery.
-void AddScenery(Node& area, const std::vector<Vec3>& corners) {
-    if (corners.empty()) return;
-    Node& node = area.AddChild("Scenery");
-    node.Layer = Layers::Named(ZQCameraClicker::SCENERY_LAYER);
-    node.Add<MeshCollider>(corners);
-}
-
 /// The island's markers of one name, which are numbered from 1.
 PatrolPointManager::Points Markers(const Node& island, std::string_view name) {
     PatrolPointManager::Points markers;
@@ -121,8 +92,10 @@ void BuildIsland(Node& area) {
     sea.Root.Add<WaterFlow>().FlowSpeed = 0.02f;
 
     AddSurfaces(area, island, sea);
-    const std::vector<Vec3> scenery = SceneryOf(island);
-    AddScenery(area, scenery);
+    const std::vector<Vec3> scenery = island.SolidCorners();
+    island.AddScenery(scenery);
+    // Too small to walk round, but not to hide a small friend from a camera that comes near.
+    island.AddScenery(island.SolidCorners(false));
     AddNavigation(area, island, scenery);
     AddPatrols(area, island.Root);
 }

@@ -107,6 +107,7 @@ Node& AddScreen(Node& stage, size_t index) {
 
 void BuildPenguinStage(Node& stage) {
     const Figure jetty(stage, "PenguinRamp");
+    jetty.AddScenery(jetty.SolidCorners());
     auto& game = stage.Add<PenguinGameManager>();
     game.penguin = AddPenguin(stage);
     game.penguin->FollowSideCam = AddCameraMount(stage, game.penguin->Owner());

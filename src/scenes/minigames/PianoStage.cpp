@@ -68,6 +68,7 @@ Element AddCaption(Node& stage) {
 
 ZQPiano& BuildPianoStage(Node& stage) {
     const Figure body(stage, "Piano");
+    body.AddScenery(body.SolidCorners());
     auto& piano = stage.Add<ZQPiano>();
     for (int i = 0; i < std::ssize(KEYS); ++i) piano.PianoKeys[i] = AddKey(piano, i);
     piano.Caption = AddCaption(stage);

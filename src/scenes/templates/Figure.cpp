@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "flow/camera/ZQCameraClicker.h"
 #include "flow/input/PickingRay.h"
 
 namespace {
@@ -55,6 +56,32 @@ void Figure::AddTouchArea(Node& unit) const {
 
     // A preview loses its box, but the camera frames things by their collider: this one gives the same distance.
     unit.Add<SphereCollider>(glm::length(size) / glm::length(Vec3(2)), box.Center()).SetEnabled(false);
+}
+
+std::vector<Vec3> Figure::SolidCorners(bool castingShadows) const {
+    std::vector<Vec3> corners;
+    if (!Source) return corners;
+    const std::vector<Model::Piece>& pieces = Source->Pieces();
+    for (int index = 0; index < std::ssize(pieces); ++index) {
+        if (pieces[index].CastsShadow != castingShadows) continue;
+        const Mat4& pose = Source->RestPose(index);
+        for (const Model::Surface& surface : pieces[index].Surfaces) {
+            const bool isSolid = surface.Material && surface.Material->Kind == Material::Shading::Lit &&
+                                 surface.Material->RenderQueue < Material::TRANSPARENT_QUEUE;
+            if (!isSolid) continue;
+            for (uint32_t corner : surface.Fine.Indices) {
+                corners.emplace_back(pose * Vec4(surface.Fine.Vertices[corner].Position, 1));
+            }
+        }
+    }
+    return corners;
+}
+
+void Figure::AddScenery(std::span<const Vec3> corners) const {
+    if (corners.empty()) return;
+    Node& node = Root.AddChild("Scenery");
+    node.Layer = Layers::Named(ZQCameraClicker::SCENERY_LAYER);
+    node.Add<MeshCollider>(corners);
 }
 
 const AnimationClip& Squashes::Sprout() {

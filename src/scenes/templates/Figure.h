@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -21,6 +23,11 @@ struct Figure {
     Bounds Extent() const;
     /// Makes the unit selectable, with room to spare for a finger.
     void AddTouchArea(Node& unit) const;
+    /// What stands solid in the picture, at rest in the model's space, three corners a triangle: the opaque surfaces
+    /// of the pieces that cast shadows, or of those that cast none, such as grass, flowers and pebbles.
+    std::vector<Vec3> SolidCorners(bool castingShadows = true) const;
+    /// Keeps the close-up camera in front of those corners: a collider on a child of the model's node.
+    void AddScenery(std::span<const Vec3> corners) const;
 
     Node& Root;
     const Model* Source;
