@@ -85,9 +85,21 @@ std::optional<float> Entry(const Ray& ray, float length, const Bounds& box) {
     return !box.IsEmpty() && enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
-/// The drawn units that a ray from the camera meets before it reaches the framed one, or that hold the camera. Rays go
-/// to the middle of the unit's model and to four points around it, as the camera sees them. A touch area is
-/// wider than its model, so a ray that meets one counts only if it goes on through that model before the framed one.
+/// Whether the ray meets the front of the scenery within that length: the back of a face is not drawn.
+bool MeetsScenery(Ray ray, float length) {
+    const LayerMask scenery = Layers::Mask(ZQCameraClicker::SCENERY_LAYER);
+    while (const std::optional<RayHit> hit = Physics::Raycast(ray, scenery, length)) {
+        if (glm::dot(hit->Normal, ray.Direction) < 0) return true;
+        ray.Origin = hit->Point + ray.Direction * 0.01f;
+        length -= hit->Distance + 0.01f;
+    }
+    return false;
+}
+
+/// The drawn units that a ray from the camera meets before it reaches the framed one, or that hold the camera, and
+/// "Scenery" when the props of the island or of a stage stand in front of it. Rays go to the middle of the unit's model
+/// and to four points around it, as the camera sees them. A touch area is wider than its model, so a ray that meets one
+/// counts only if it goes on through that model before the framed one.
 Value UnitsInTheWay(const Node& framed) {
     std::vector<std::string> names;
     const auto note = [&](const IGUnit& unit) {
@@ -111,6 +123,7 @@ Value UnitsInTheWay(const Node& framed) {
         Ray ray{eye, Normalized(point - eye)};
         float left = glm::distance(eye, point);
         const float front = Entry(ray, left, seen).value_or(left);
+        if (MeetsScenery(ray, front) && std::ranges::find(names, "Scenery") == names.end()) names.emplace_back("Scenery");
         // Every hit lets the ray on, so that what stands behind a grazed touch area or a concealed unit is found too.
         while (const std::optional<RayHit> hit = Physics::Raycast(ray, units, left)) {
             const IGUnit* unit = hit->Owner().GetInParents<IGUnit>();
