@@ -147,6 +147,9 @@ TEST_F(UnitsTest, ACloseUpComesInFrontOfTheSceneryOrLooksOverIt) {
         }
         board.Destroy();
         if (wall.Rises) {
+            // The rise is kept a moment after the way clears, so that passing a stem does not swing the camera.
+            RunSeconds(0.5);
+            EXPECT_GT(pitch(), openPitch + 4);
             // Framed again from up there, with the way clear, it looks from where the player left it.
             cameras.SetCamera_Clicker(&daisy, false);
             RunSeconds(3);
