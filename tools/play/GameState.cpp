@@ -110,8 +110,11 @@ Value UnitsInTheWay(const Node& framed) {
     const Node& camera = Camera::Main->Owner();
     const Vec3 eye = camera.Position();
     UnitCreator::UnitManager->ForEachUnit([&](const IGUnit& unit) {
+        // Inside a touch area the camera may still see past the model it holds.
+        const Bounds drawn = DrawnBounds(unit);
+        if (drawn.IsEmpty() || glm::clamp(eye, drawn.Min, drawn.Max) != eye) return;
         unit.Owner().ForEach<Collider>([&](const Collider& collider) {
-            if (collider.IsEnabled() && Holds(collider, eye) && !DrawnBounds(unit).IsEmpty()) note(unit);
+            if (collider.IsEnabled() && Holds(collider, eye)) note(unit);
         });
     });
 

@@ -79,9 +79,11 @@ std::optional<Vec2> PlaceOnScreen(Vec3 point) {
     return seen.z > 0 && place == glm::clamp(place, 0.0f, 1.0f) ? std::optional(place) : std::nullopt;
 }
 
-/// Whether a touch there meets the node before anything else that a touch can pick.
+/// Whether a touch there meets the node before anything else that a touch can pick, the interface included.
 bool Touches(const Node& node, Vec2 place) {
-    const Ray ray = Camera::Main->ScreenPointToRay(Vec2(place.x, 1 - place.y) * Screen::Size());
+    const Vec2 pixels = Vec2(place.x, 1 - place.y) * Screen::Size();
+    if (Interface::HitTest(pixels)) return false;
+    const Ray ray = Camera::Main->ScreenPointToRay(pixels);
     const std::optional<RayHit> hit = Physics::Raycast(ray, Layers::Mask(PickingRay::SELECTABLE_LAYER));
     return hit && hit->Owner().IsWithin(node);
 }
