@@ -5,19 +5,112 @@ namespace {
 
 using TimeTest = ServicesTest;
 
+constexpr uint8_t SERVER_ANSWER = 0x1C;
+
+/// A server's answer that tells this time, in the era that its seconds fall in.
+NtpPacket::Datagram Telling(DateTime time) {
+    const auto ticks = static_cast<uint64_t>((time - DateTime::FromDate(1900, 1, 1)).Ticks);
+    const uint64_t seconds = ticks / TimeSpan::TICKS_PER_SECOND;
+    const uint64_t fraction = (ticks % TimeSpan::TICKS_PER_SECOND << 32) / TimeSpan::TICKS_PER_SECOND;
+    NtpPacket::Datagram answer{SERVER_ANSWER, 2};
+    for (int i = 0; i < 4; ++i) {
+        answer[40 + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
+        answer[44 + i] = static_cast<uint8_t>(fraction >> (24 - 8 * i));
+    }
+    return answer;
+}
+
+/// A refusal, with its code where a server names its reference.
+NtpPacket::Datagram Kiss(std::string_view code) {
+    NtpPacket::Datagram kiss = Telling(DateTime::FromDate(2026, 3, 5));
+    kiss[1] = 0;
+    std::ranges::copy(code, kiss.begin() + 12);
+    return kiss;
+}
+
+/// A time server on loopback that answers as the test says. Its port is taken at once, and it answers only from
+/// `Answer` on, so that the process that starts answering can be another than the one that took the port.
+class TestTimeServer {
+public:
+    /// The answer to the request of that number, counted from 0.
+    using Answers = std::function<NtpPacket::Datagram(int request)>;
+
+    TestTimeServer() : port(socket.ListenOnLoopback(0).value_or(0)) {}
+
+    /// Answers until the thread given back ends.
+    [[nodiscard]] std::jthread Answer(Answers answers) {
+        return std::jthread([this, answers = std::move(answers)](std::stop_token stop) {
+            for (NtpPacket::Datagram request{}; !stop.stop_requested();) {
+                if (socket.Receive(request, std::chrono::hours(1), stop) != request.size()) continue;
+                socket.Send(answers(requests++));
+            }
+        });
+    }
+
+    static constexpr const char* HOST = "127.0.0.1";
+
+    /// Points every host of the game's time client here.
+    void Configure(ServiceSettings& settings) const {
+        settings.NtpHosts.fill(HOST);
+        settings.NtpPort = port;
+    }
+    int Port() const { return port; }
+
+    std::atomic<int> requests = 0;
+
+private:
+    UdpSocket socket;
+    int port;
+};
+
 TEST(NtpPacketTest, OnlyAServerThatKnowsTheTimeIsBelieved) {
-    NtpPacket::Datagram good{0x1C, 2};
-    good[43] = 60;
+    const DateTime now = DateTime::FromDate(2026, 3, 5, 12);
+    NtpPacket::Datagram good = Telling(now);
     good[44] = 0x80;
-    EXPECT_EQ(NtpPacket::ReadAnswer(good), DateTime::FromDate(1900, 1, 1).AddSeconds(60.5));
-    EXPECT_FALSE(NtpPacket::ReadAnswer(std::span(good).first(47)));
-    EXPECT_FALSE(NtpPacket::ReadAnswer(NtpPacket::Datagram{0x1C, 2})) << "no transmit time";
+    EXPECT_EQ(NtpPacket::ReadAnswer(good, now), now.AddSeconds(0.5));
+    EXPECT_FALSE(NtpPacket::ReadAnswer(std::span(good).first(47), now));
+    EXPECT_FALSE(NtpPacket::ReadAnswer(NtpPacket::Datagram{SERVER_ANSWER, 2}, now)) << "no transmit time";
     // A client's mode, an unsynchronised clock, and the strata beyond either end.
     for (const auto& [index, value] : {std::pair{0, 0x1B}, {0, 0xDC}, {1, 0}, {1, 16}}) {
         NtpPacket::Datagram bad = good;
         bad[index] = static_cast<uint8_t>(value);
-        EXPECT_FALSE(NtpPacket::ReadAnswer(bad)) << index << ": " << value;
+        EXPECT_FALSE(NtpPacket::ReadAnswer(bad, now)) << index << ": " << value;
     }
+}
+
+TEST(NtpPacketTest, ReadsTheSecondsInTheirEraAndNothingBeforeTheGame) {
+    const DateTime now = DateTime::FromDate(2026, 3, 5, 12);
+    // The count of seconds wraps on 7 February 2036, and from then its top bit is clear, as it was before 1968.
+    const DateTime wrap = DateTime::FromDate(2036, 2, 7, 6, 28, 16);
+    const struct {
+        DateTime Told, Device;
+        bool Believed;
+    } cases[] = {
+        {DateTime::FromDate(2024, 1, 1), now, true},
+        {DateTime::FromDate(2023, 12, 31, 23, 59, 59), now, false},
+        {DateTime::FromDate(1999, 12, 31), now, false},
+        {DateTime::FromDate(1900, 1, 1, 0, 0, 1), now, false},
+        {wrap.AddSeconds(-1), wrap, true},
+        {wrap.AddSeconds(1), wrap.AddSeconds(-1000), true},
+        {DateTime::FromDate(2090, 6, 1), DateTime::FromDate(2090, 6, 1), true},
+        // Then the same seconds on a device that is not there yet, or its clock far behind.
+        {DateTime::FromDate(2090, 6, 1), now, false},
+    };
+    for (const auto& [told, device, believed] : cases) {
+        EXPECT_EQ(NtpPacket::ReadAnswer(Telling(told), device), believed ? std::optional(told) : std::nullopt)
+            << told.ToString() << " on a device at " << device.ToString();
+    }
+}
+
+TEST(NtpPacketTest, AKissOfDeathIsNoTimeButARefusal) {
+    for (std::string_view code : {"RATE", "DENY", "RSTR"}) {
+        EXPECT_TRUE(NtpPacket::IsKissOfDeath(Kiss(code))) << code;
+        EXPECT_FALSE(NtpPacket::ReadAnswer(Kiss(code), DateTime::FromDate(2026, 3, 5))) << code;
+    }
+    EXPECT_FALSE(NtpPacket::IsKissOfDeath(Telling(DateTime::FromDate(2026, 3, 5))));
+    NtpPacket::Datagram request = Kiss("RATE");
+    request[0] = NtpPacket::REQUEST[0];
+    EXPECT_FALSE(NtpPacket::IsKissOfDeath(request)) << "not an answer";
 }
 
 TEST_F(TimeTest, ComesAsSoonAsTheGardenRunsAndIgnoresTheDeviceClock) {
@@ -51,6 +144,30 @@ TEST_F(TimeTest, AsksTheHostsInTurnFromTheSecondAndThenEveryTenMinutes) {
     }
     Run(1);
     EXPECT_EQ(CountLines("Update NTP Time"), 2);
+}
+
+TEST_F(TimeTest, ATimeBeforeTheGameIsRefusedAndTheNextHostAskedSoon) {
+    TestTimeServer server;
+    const std::jthread answering = server.Answer(
+        [this](int request) { return Telling(request == 0 ? DateTime::FromDate(2010, 5, 1) : clock.TrueUtcNow()); });
+    StartServers();
+    server.Configure(ServiceSettings::Current);
+    LaunchGarden();
+    Run(4);
+    EXPECT_NEAR((Facade().GetServerTime() - clock.TrueUtcNow()).TotalSeconds(), 0, 0.01);
+}
+
+TEST_F(TimeTest, AServerThatAnswersWithAKissOfDeathIsLeftAloneUntilItsRegularTurn) {
+    TestTimeServer server;
+    const std::jthread answering = server.Answer([](int) { return Kiss("RATE"); });
+    StartServers();
+    server.Configure(ServiceSettings::Current);
+    LaunchGarden();
+    Run(45);
+    EXPECT_EQ(server.requests, 1);
+    EXPECT_FALSE(Facade().IsValidServerTime());
+    Run(600);
+    EXPECT_EQ(server.requests, 2);
 }
 
 } // namespace

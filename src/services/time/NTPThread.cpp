@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -43,17 +44,30 @@ struct NTPThread::Worker {
     }
 
     void Exchange(std::stop_token stop) {
-        NTPSeqNum = (NTPSeqNum + 1) % Hosts.size();
+        if (!TakeNextHost()) return;
+        const std::string& host = Hosts[NTPSeqNum];
         NtpPacket::Datagram datagram = NtpPacket::REQUEST;
         UdpSocket socket;
-        if (!socket.Connect(Hosts[NTPSeqNum], Port) || !socket.Send(datagram)) return;
+        if (!socket.Connect(host, Port) || !socket.Send(datagram)) return;
         const size_t size = socket.Receive(datagram, RECEIVE_TIMEOUT, stop).value_or(0);
-        const std::optional<DateTime> time = NtpPacket::ReadAnswer({datagram.data(), size});
+        const std::span<const uint8_t> answer(datagram.data(), size);
+        if (NtpPacket::IsKissOfDeath(answer)) QuietUntil[host] = LastUpdatedRealTime + QuietSeconds;
+        const std::optional<DateTime> time = NtpPacket::ReadAnswer(answer, Time::UtcNow());
         if (!time) return;
 
         const std::scoped_lock guard(Lock);
         RecvServerTime = *time;
         RecvRealTime = LastUpdatedRealTime;
+    }
+
+    /// Moves on to the next host in turn that has not asked for quiet; false when every one has.
+    bool TakeNextHost() {
+        for (size_t tries = 0; tries < Hosts.size(); ++tries) {
+            NTPSeqNum = (NTPSeqNum + 1) % Hosts.size();
+            const auto quiet = QuietUntil.find(Hosts[NTPSeqNum]);
+            if (quiet == QuietUntil.end() || quiet->second <= LastUpdatedRealTime) return true;
+        }
+        return false;
     }
 
     void SetBusy(bool busy) {
@@ -66,6 +80,10 @@ struct NTPThread::Worker {
     std::array<std::string, 5> Hosts;
     int Port = 0;
     size_t NTPSeqNum = 0;
+    /// A host that refused with a kiss of death is left alone for as long as one that answered would be. The hosts
+    /// are named, rather than numbered, as one server may stand in more than one place of the list.
+    float QuietSeconds = 0;
+    std::map<std::string, float> QuietUntil;
 
     std::atomic<float> LastUpdatedRealTime = 0;
     std::atomic<bool> Alive = false;
@@ -102,6 +120,7 @@ void NTPThread::Settle() {
 void NTPThread::OnStart() {
     worker->Hosts = NTPDomains;
     worker->Port = Port;
+    worker->QuietSeconds = static_cast<float>(FromFirstUpdateSleepMS) / 1000;
     StartThread();
 }
 

@@ -24,7 +24,8 @@ public:
 
     int UntilFirstUpdateSleepMS = 3000;
     int FromFirstUpdateSleepMS = 600'000;
-    /// Asked in turn, beginning with the second. Read at start.
+    /// Asked in turn, beginning with the second; one that refuses with a kiss of death loses its turns for
+    /// `FromFirstUpdateSleepMS`. Read at start.
     std::array<std::string, 5> NTPDomains;
     int Port;
 
