@@ -9,16 +9,27 @@
 #include "engine/net/Json.h"
 #include "services/ServiceSettings.h"
 
-void Settings::Load(const std::filesystem::path& file) {
+namespace {
+
+std::string ReadSettingsText(const std::filesystem::path& file) {
     std::ostringstream text;
     if (!(text << std::ifstream(file).rdbuf())) {
         throw std::runtime_error("The settings file " + file.string() + " cannot be read.");
     }
-    if (!Json::Read(text.str(), ServiceSettings::Current)) {
+    return text.str();
+}
+
+} // namespace
+
+void Settings::Load(const std::filesystem::path& file) {
+    const std::string text = ReadSettingsText(file);
+    ServiceSettings read = ServiceSettings::Current;
+    if (!Json::Read(text, read) || !read.HasValidPorts()) {
         throw std::runtime_error("The settings file " + file.string() + " is not a JSON object of valid settings.");
     }
+    ServiceSettings::Current = std::move(read);
     // A misspelt name would otherwise leave its setting at the default without a word.
-    for (const std::string& name : Json::UnknownMembers(text.str(), ServiceSettings::Current)) {
+    for (const std::string& name : Json::UnknownMembers(text, ServiceSettings::Current)) {
         Log::Warning("The settings file {} has no setting \"{}\"; it is ignored.", file.string(), name);
     }
 }

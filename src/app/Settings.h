@@ -6,7 +6,7 @@
 class Settings {
 public:
     /// Members the file leaves out keep their values. Throws, naming the file, when it cannot be read or has a member
-    /// of the wrong type.
+    /// of the wrong type or a port outside 1 to 65535.
     static void Load(const std::filesystem::path& file);
 
     /// "skyvine" in the user's XDG data folder.

@@ -1,5 +1,7 @@
 #include "services/ServiceSettings.h"
 
+#include <algorithm>
+
 #include "engine/net/Json.h"
 
 ServiceSettings ServiceSettings::Current;
@@ -19,4 +21,9 @@ void ServiceSettings::Describe(Json& json) {
     json("activityClass", ActivityClass)("fileProviderAuthority", FileProviderAuthority);
     json("adsGameID", AdsGameID)("testStoreKey", TestStoreKey);
     json("treeLeaderboardID", TreeLeaderboardID)("achievements", Achievements);
+}
+
+bool ServiceSettings::HasValidPorts() const {
+    const auto isPort = [](int port) { return port >= 1 && port <= 65535; };
+    return std::ranges::all_of(VersionServerPorts, isPort) && isPort(NtpPort);
 }

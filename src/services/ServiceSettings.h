@@ -54,4 +54,6 @@ struct ServiceSettings {
     AchievementIDs Achievements;
 
     void Describe(Json& json);
+    /// Whether every port lies in 1 to 65535.
+    bool HasValidPorts() const;
 };

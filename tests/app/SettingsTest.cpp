@@ -52,7 +52,8 @@ TEST_F(SettingsTest, AFileOverridesWhatItNamesWarnsOfTheUnknownAndRefusesTheWron
     EXPECT_EQ(ServiceSettings::Current.VersionServerHost, original.VersionServerHost);
     EXPECT_THAT(log, Contains(HasSubstr("no setting \"ntpPorts\"")));
 
-    for (const char* wrong : {R"({"ntpPort": "many"})", "{", "[]"}) {
+    for (const char* wrong : {R"({"ntpPort": "many"})", "{", "[]", R"({"ntpPort": 70000})", R"({"ntpPort": 0})",
+                              R"({"versionServerPorts": [10000, -1]})"}) {
         Write("wrong.json", wrong);
         EXPECT_THAT([&] { Settings::Load(folder / "wrong.json"); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("wrong.json")))
