@@ -11,6 +11,13 @@
 
 namespace {
 
+/// The one member that says whether a file leads to servers of its own.
+struct VersionServerName {
+    std::string Host;
+
+    void Describe(Json& json) { json("versionServerHost", Host); }
+};
+
 std::string ReadSettingsText(const std::filesystem::path& file) {
     std::ostringstream text;
     if (!(text << std::ifstream(file).rdbuf())) {
@@ -32,6 +39,11 @@ void Settings::Load(const std::filesystem::path& file) {
     for (const std::string& name : Json::UnknownMembers(text, ServiceSettings::Current)) {
         Log::Warning("The settings file {} has no setting \"{}\"; it is ignored.", file.string(), name);
     }
+}
+
+bool Settings::NamesVersionServer(const std::filesystem::path& file) {
+    VersionServerName name;
+    return Json::Read(ReadSettingsText(file), name) && !name.Host.empty();
 }
 
 std::filesystem::path Settings::DefaultDataFolder() {

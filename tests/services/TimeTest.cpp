@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "app/ScriptedRunTest.h"
 #include "services/ServicesTest.h"
 #include "services/time/NtpPacket.h"
 
@@ -168,6 +171,60 @@ TEST_F(TimeTest, AServerThatAnswersWithAKissOfDeathIsLeftAloneUntilItsRegularTur
     EXPECT_FALSE(Facade().IsValidServerTime());
     Run(600);
     EXPECT_EQ(server.requests, 2);
+}
+
+/// The whole game against a time server of the test's, which the settings name in place of the local one.
+class TimeServerPlayTest : public ScriptedRunTest {
+protected:
+    TimeServerPlayTest() {
+        Write("settings.json", fmt::format(R"({{"ntpHosts": ["{0}", "{0}", "{0}", "{0}", "{0}"], "ntpPort": {1}}})",
+                                           TestTimeServer::HOST, server.Port()));
+        options.SettingsFiles = {folder / "settings.json"};
+    }
+
+    /// Plays the script while the server answers. It does so in the game's process, where the phone's clock is, and
+    /// `answer` has that clock's true time to tell, as the local servers do.
+    bool PlayAgainst(const std::function<NtpPacket::Datagram(int request, DateTime now)>& answer,
+                     const std::string& script) {
+        std::istringstream text(script);
+        const std::vector<Command> commands = ReadScript(text, Folders::Shipped / "../play/test");
+        return Launch(options, [&](Phone& phone) {
+            const std::jthread answering =
+                server.Answer([&](int request) { return answer(request, phone.TrueTime()); });
+            return RunCommands(phone, commands);
+        });
+    }
+
+    TestTimeServer server;
+};
+
+TEST_F(TimeServerPlayTest, AnAnswerOf1900IsNotPaidForAtTheNextStart) {
+    const NtpPacket::Datagram nineteenHundred = Telling(DateTime::FromDate(1900, 1, 1, 0, 0, 1));
+    // The first answer is true and the second, ten minutes later, says 1900; the game closes before it asks again.
+    EXPECT_TRUE(PlayAgainst([&](int request, DateTime now) { return request == 1 ? nineteenHundred : Telling(now); },
+                            R"(
+        include skip-tutorial.play
+        tap 0.5,0.3 until wallet.Red >= 1000
+        tap TreeButton
+        wait 0.5
+        tap TreePanel/LevelUp until tree.level == 5
+        back
+        wait 0.5
+        tap PlantsButton
+        wait 0.5
+        tap Plant101/Buy until plants == 1 5
+        tap PlantsPage/Close
+        wait 660
+    )"));
+    options.Start = options.Start.AddSeconds(5);
+    EXPECT_TRUE(PlayAgainst([](int, DateTime now) { return Telling(now); }, R"(
+        include steps/return.play
+        wait 5
+        expect not OfflineReward
+        away 3600
+        until OfflineReward 5
+        expect errors == 0
+    )"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "play/Phone.h"
 
+#include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Random.h"
@@ -14,14 +15,19 @@ namespace {
 constexpr int64_t FIRST_FINGER = 0;
 constexpr int64_t SECOND_FINGER = 1;
 
-/// Starts them and points the game at them. They tell the true simulated time.
-std::unique_ptr<LocalServices> StartServers(const std::filesystem::path& dataFolder, const SimulatedClock& clock) {
-    auto servers = std::make_unique<LocalServices>(LocalServices::Options{
-        .Folder = dataFolder / "services",
-        .Tables = Folders::Shipped / "tables",
-        .UtcNow = [&clock] { return clock.TrueUtcNow(); },
-    });
-    servers->Configure(ServiceSettings::Current);
+/// Starts them and points the game at them, unless the settings lead elsewhere; then reads the settings. They tell the
+/// true simulated time.
+std::unique_ptr<LocalServices> StartServers(const Phone::Options& options, const SimulatedClock& clock) {
+    std::unique_ptr<LocalServices> servers;
+    if (std::ranges::none_of(options.SettingsFiles, Settings::NamesVersionServer)) {
+        servers = std::make_unique<LocalServices>(LocalServices::Options{
+            .Folder = options.DataFolder / "services",
+            .Tables = Folders::Shipped / "tables",
+            .UtcNow = [&clock] { return clock.TrueUtcNow(); },
+        });
+        servers->Configure(ServiceSettings::Current);
+    }
+    for (const std::filesystem::path& file : options.SettingsFiles) Settings::Load(file);
     return servers;
 }
 
@@ -30,7 +36,7 @@ std::unique_ptr<LocalServices> StartServers(const std::filesystem::path& dataFol
 Phone::Phone(const Options& options)
     : clock(options.Start),
       picturesFolder(options.PicturesFolder),
-      servers(StartServers(options.DataFolder, clock)),
+      servers(StartServers(options, clock)),
       display({.Title = "Skyvine", .Size = options.Size, .Offscreen = true}),
       application({.DataFolder = options.DataFolder, .Development = options.Development, .Scripted = true}) {
     Random::Seed(options.Seed);

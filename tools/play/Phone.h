@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/Application.h"
 #include "engine/Display.h"
@@ -26,6 +27,9 @@ public:
         bool Development = false;
         /// Where `picture` writes; with none it writes nothing.
         std::filesystem::path PicturesFolder;
+        /// Read in order over the local servers' directions, as the game's starter reads them; when one names a
+        /// version server, no local servers start.
+        std::vector<std::filesystem::path> SettingsFiles;
     };
 
     explicit Phone(const Options& options);

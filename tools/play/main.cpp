@@ -22,6 +22,12 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--quiet", quiet, "Log only warnings and errors");
     commandLine.add_option("--pictures", options.PicturesFolder,
                            "Where the script's pictures go; none are taken without");
+    // One file to each, so that the script after them is not taken for another.
+    commandLine
+        .add_option("--settings", options.SettingsFiles,
+                    "A JSON file that overrides the build's settings, each over the last; with one that names "
+                    "versionServerHost no local servers start")
+        ->allow_extra_args(false);
     CLI11_PARSE(commandLine, argc, argv);
 
     options.Size = {size[0], size[1]};
