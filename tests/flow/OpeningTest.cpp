@@ -1,4 +1,5 @@
 #include "data/common/PathBinder.h"
+#include "data/tables/Encryption.h"
 #include "data/tables/Packer.h"
 #include "engine/input/Screen.h"
 #include "flow/FlowTest.h"
@@ -58,6 +59,25 @@ TEST_F(OpeningTest, LoginReplacesOutdatedTablesKeepsPatchedOnesAndSurvivesBroken
     LogIn();
     EXPECT_EQ(Read(tables / "LanguagePack.bytes"), "patched");
     EXPECT_EQ(Read(tables / "AdsInfo.bytes"), table);
+}
+
+TEST_F(OpeningTest, LoginSetsDamagedTablesAsideForTheShippedOnesAndKeepsThePatchedOnes) {
+    const auto tables = PathBinder::TableDataPath();
+    const std::string patched(
+        AsText(Packer::WrapTable(Encryption::AESEncrypt128(AsBytes("1;Gem;5;60#"), Encryption::TablePassword()))));
+    Node::Create("Network").Add<NetworkManager>();
+    LogIn();
+    Write(tables / "AdsInfo.bytes", patched);
+    Write(tables / "SkillInfo.bytes", "damaged");
+    Write(tables / "SkillInfo.bytes.unreadable-1", "damaged before");
+    NetworkManager::Instance->SetRevision(3600);
+
+    LogIn();
+    EXPECT_EQ(Read(tables / "AdsInfo.bytes"), patched);
+    EXPECT_EQ(Read(tables / "SkillInfo.bytes"), Read(PathBinder::StreamingAssetsPath() / "SkillInfo.bytes"));
+    EXPECT_EQ(Read(tables / "SkillInfo.bytes.unreadable-1"), "damaged before");
+    EXPECT_EQ(Read(tables / "SkillInfo.bytes.unreadable-2"), "damaged");
+    EXPECT_EQ(NetworkManager::Instance->Revision(), 3500);
 }
 
 TEST_F(OpeningTest, TheGraphicsOptionScalesTheWindowsSizeHoweverOftenItIsApplied) {

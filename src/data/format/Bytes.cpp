@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -80,4 +81,15 @@ void ReplaceBytes(const std::filesystem::path& path, ByteSpan bytes, const std::
 
 void ReplaceBytes(const std::filesystem::path& path, ByteSpan bytes) {
     ReplaceBytes(path, bytes, path.string() + ".tmp");
+}
+
+std::filesystem::path SetUnreadableAside(const std::filesystem::path& path) {
+    std::filesystem::path aside;
+    int number = 0;
+    do {
+        aside = path.string() + ".unreadable-" + std::to_string(++number);
+    } while (std::filesystem::exists(aside));
+    std::filesystem::rename(path, aside);
+    FlushFolder(path.parent_path());
+    return aside;
 }

@@ -28,3 +28,6 @@ void WriteBytes(const std::filesystem::path& path, ByteSpan bytes);
 void ReplaceBytes(const std::filesystem::path& path, ByteSpan bytes, const std::filesystem::path& temporary);
 /// The same by way of a temporary beside the file.
 void ReplaceBytes(const std::filesystem::path& path, ByteSpan bytes);
+/// Renames a file that cannot be read to "NAME.unreadable-N", with the first N that is free, and gives its new path.
+/// No reader of the game takes such a name, and the player's data stays there to be looked at. Throws on failure.
+std::filesystem::path SetUnreadableAside(const std::filesystem::path& path);

@@ -5,8 +5,8 @@
 #include "data/common/ClientVersionValue.h"
 #include "data/common/PathBinder.h"
 #include "data/save/UserSerializationData.h"
-#include "data/tables/Packer.h"
 #include "data/tables/TableDataManager.h"
+#include "data/tables/TableFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -20,18 +20,6 @@ namespace fs = std::filesystem;
 
 /// Long enough for a line of progress to be drawn.
 constexpr float GLANCE_SECONDS = 0.1f;
-
-bool CopyTable(const fs::path& source, const fs::path& target) {
-    try {
-        const Bytes shipped = ReadBytes(source);
-        const bool isPlainText = ToLower(source.filename().string()) == "languagepack.bytes";
-        ReplaceBytes(target, isPlainText ? shipped : Packer::WrapTable(Packer::UnwrapTable(shipped)));
-        return true;
-    } catch (const std::exception& failure) {
-        Log::Error("Cannot copy {}: {}", source.string(), failure.what());
-        return false;
-    }
-}
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -69,17 +57,19 @@ Routine ZQLoginScene::PrepareTableFolder() {
 
     const bool isOutdated = NetworkManager::Instance->Revision() < ClientVersionValue::Revision;
     if (isOutdated) co_await EmptyTableFolder();
+    // Something outside the game damaged them. The shipped copies take their place below, and the versions go back to
+    // the shipped ones, so that the next patches bring whatever those lack.
+    const bool isDamaged = !TableFolder::SetUnreadableAside(folder).empty();
 
     for (const std::string& name : names) {
-        const fs::path source = PathBinder::StreamingAssetsPath() / name;
         const fs::path target = folder / name;
         Log::Info("Check exists {}", target.string());
-        if (fs::exists(target, error) || !CopyTable(source, target)) continue;
-        SetLog(Format("Copy to {0}", source.string()));
+        if (fs::exists(target, error) || !TableFolder::CopyShipped(name, folder)) continue;
+        SetLog(Format("Copy to {0}", (PathBinder::StreamingAssetsPath() / name).string()));
         co_await NextFrame();
     }
 
-    if (isOutdated) {
+    if (isOutdated || isDamaged) {
         NetworkManager::Instance->SetRevision(ClientVersionValue::Revision);
         NetworkManager::Instance->SetLocalizeVersion(ClientVersionValue::LocalizeVersion);
     }

@@ -7,8 +7,8 @@
 
 class Label;
 
-/// Fills the table folder from the shipped files, waits for the player's consent and runs the server checks. Whatever
-/// fails on the way is logged, and the title scene follows all the same.
+/// Fills the table folder from the shipped files, also in place of those that cannot be read, waits for the player's
+/// consent and runs the server checks. Whatever fails on the way is logged, and the title scene follows all the same.
 class ZQLoginScene : public Component {
 public:
     /// Shows and logs a line of progress.

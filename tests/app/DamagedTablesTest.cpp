@@ -1,0 +1,41 @@
+// The whole game over a table folder that something outside it damaged.
+
+#include "app/ScriptedRunTest.h"
+#include "data/save/FileAccesser.h"
+#include "data/save/TableFileInfo.h"
+
+namespace {
+
+using DamagedTablesTest = ScriptedRunTest;
+
+TEST_F(DamagedTablesTest, TheShippedCopyTakesThePlaceOfADamagedTableAndThePatchesComeAgain) {
+    ASSERT_TRUE(Play("include skip-tutorial.play"));
+    const std::filesystem::path tables = "Resources/Text";
+    const std::string friends = Read(tables / "FriendsInfo.bytes");
+    const std::pair<std::string, std::string> damages[] = {
+        {"SkillInfo.bytes", "garbage"},
+        {"FriendsInfo.bytes", friends.substr(0, friends.size() / 2)},
+        {"LanguagePack.bytes", "\x89PNG\r\n\x1a\n not the texts"},
+    };
+    for (const auto& [name, damaged] : damages) {
+        SCOPED_TRACE(name);
+        const std::string whole = Read(tables / name);
+        Write(tables / name, damaged);
+        ASSERT_TRUE(FileAccesser::SaveToFile(folder / "TableFileInfo.bin", TableFileInfo{3600, 25}));
+        EXPECT_TRUE(Play(R"(
+            include steps/return.play
+            expect wallet.Gem == 20
+            restart
+            include steps/return.play
+            expect wallet.Gem == 20
+            expect errors == 0
+        )"));
+        EXPECT_EQ(Read(tables / name), whole);
+        EXPECT_EQ(Read(tables / (name + ".unreadable-1")), damaged);
+        TableFileInfo versions;
+        FileAccesser::LoadToMemory(folder / "TableFileInfo.bin", versions);
+        EXPECT_EQ(std::pair(versions.Revision, versions.LocalizeVersion), std::pair(3500, 20));
+    }
+}
+
+} // namespace
