@@ -29,4 +29,32 @@ TEST_F(DamagedSaveTest, TheTitleTellsOnceWhereTheUnreadableGardenWasKept) {
     EXPECT_EQ(Read("QPSData.bin.unreadable-1"), "not a garden");
 }
 
+TEST_F(DamagedSaveTest, TheTitleTellsAtEveryStartUntilTheNewGardenIsEntered) {
+    ASSERT_TRUE(Play("include skip-tutorial.play"));
+    Write("QPSData.bin", "not a garden");
+    EXPECT_TRUE(Play(R"(
+        until AgreeButton
+        restart
+        until AgreeButton
+        wait 0.5
+        tap AgreeButton
+        wait 0.5
+        tap AcceptButton
+        until "QPSData.bin.unreadable-1"
+        restart
+        until "QPSData.bin.unreadable-1"
+        tap Dialog/OkButton
+        until TouchToStart
+        restart
+        until "QPSData.bin.unreadable-1"
+        tap Dialog/OkButton
+        until TouchToStart
+        tap TitleScreen until scene == MainScene
+        restart
+        until TouchToStart
+        expect not Dialog
+    )"));
+    EXPECT_EQ(Read("QPSData.bin.unreadable-1"), "not a garden");
+}
+
 } // namespace

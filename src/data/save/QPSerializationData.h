@@ -56,4 +56,7 @@ struct QPSerializationData {
     std::optional<BuffState> buffState;
     std::optional<SkillState> skillState;
     std::vector<int> DuplicatePurchase; ///< The one-time shop items that the server reports as bought.
+    /// The file that an unreadable save was kept as, while the garden that replaced it has not been entered: until then
+    /// each start tells the player, since a start before that looks like a first one. Empty otherwise.
+    std::string UnreadableSaveName;
 };

@@ -249,6 +249,7 @@ struct Schema<QPSerializationData> : GameClass {
         member(FIELD(buffState));
         member(FIELD(skillState));
         member(FIELD(DuplicatePurchase), OPTIONAL_MEMBER);
+        member(FIELD(UnreadableSaveName), OPTIONAL_MEMBER);
     }
 };
 

@@ -11,12 +11,16 @@ void UserSerializationData::OnAwake() {
 
 void UserSerializationData::FileLoad() {
     hasUnreadableSave = false;
+    isUnreadableSaveTold = false;
     const std::filesystem::path save = PathBinder::QPSDataPath();
     if (FileAccesser::LoadToMemory(save, Serializationdata)) return;
     Serializationdata.UserInfo.SelectCountryCode = LocalLanguageManager::SystemCountryCode();
     std::error_code error;
-    if (std::filesystem::exists(save, error)) unreadableSaveName = save.filename().string();
+    if (!std::filesystem::exists(save, error)) return;
+    Serializationdata.UnreadableSaveName = save.filename().string();
     hasUnreadableSave = !SetUnreadableSaveAside();
+    // Stored at once: a player who quits at the consent panel would otherwise find no trace of it at the next start.
+    if (!hasUnreadableSave) FileSave();
 }
 
 bool UserSerializationData::DataLoad(ByteSpan bytes) {
@@ -45,15 +49,11 @@ bool UserSerializationData::SetUnreadableSaveAside() {
     const std::filesystem::path save = PathBinder::QPSDataPath();
     try {
         if (!std::filesystem::exists(save)) return true;
-        std::filesystem::path aside;
-        int number = 0;
-        do {
-            aside = fmt::format("{}.unreadable-{}", save.string(), ++number);
-        } while (std::filesystem::exists(aside));
-        std::filesystem::rename(save, aside);
+        const std::filesystem::path aside = SetUnreadableAside(save);
         Log::Warning("The save could not be read and was moved to {}", aside.string());
-        // Only while the player has not been told yet: once told, the name must not be told again.
-        if (!unreadableSaveName.empty()) unreadableSaveName = aside.filename().string();
+        // Only while the player is still to be told: once the new garden has been entered, the move is no news.
+        std::string& told = Serializationdata.UnreadableSaveName;
+        if (!told.empty()) told = aside.filename().string();
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("{}", error.what());

@@ -28,9 +28,12 @@ public:
     void OnLocationInEEA(bool isInside);
     /// Replaces the list of bought one-time items, and saves.
     void AddDuplicatePurchase(std::vector<int> shopItemIds);
-    /// The file name that an unreadable save is kept under, so that the player is told of it; empty once taken, and
-    /// when the save was read or there was none. It is the save's own name while the file cannot be moved aside.
-    std::string TakeUnreadableSaveName() { return std::exchange(unreadableSaveName, {}); }
+    /// The file name that an unreadable save is kept under, so that the player is told of it: once a start, at every
+    /// start until the record's `UnreadableSaveName` is cleared on entering the new garden. Empty otherwise. It is the
+    /// save's own name while the file cannot be moved aside.
+    std::string TakeUnreadableSaveName() {
+        return std::exchange(isUnreadableSaveTold, true) ? std::string() : Serializationdata.UnreadableSaveName;
+    }
 
     QPSerializationData Serializationdata;
 
@@ -38,5 +41,5 @@ private:
     bool SetUnreadableSaveAside();
 
     bool hasUnreadableSave = false;
-    std::string unreadableSaveName;
+    bool isUnreadableSaveTold = false;
 };

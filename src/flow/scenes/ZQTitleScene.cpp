@@ -71,6 +71,8 @@ Routine ZQTitleScene::PlayTitleSequence() {
     Curtain->Owner().SetActive(true);
     Curtain->DoFadeIn(CurtainFadeOutTime, [] {
         ZQKilnSoundPlayer::Instance->StopTitleBGM();
+        // The garden saves in its first frame, and from then on the player has seen that it is a new one.
+        UserSerializationData::Instance->GetSerializationData().UnreadableSaveName.clear();
         Scenes::Load("MainScene");
     });
 }
