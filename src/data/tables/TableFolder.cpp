@@ -1,5 +1,7 @@
 #include "data/tables/TableFolder.h"
 
+#include <stdexcept>
+
 #include "data/common/PathBinder.h"
 #include "data/format/Bytes.h"
 #include "data/tables/Packer.h"
@@ -24,6 +26,8 @@ bool TableFolder::CopyShipped(std::string_view name, const fs::path& folder) {
 
 bool TableFolder::IsReadable(const fs::path& file) {
     try {
+        // Cut to nothing. Only the texts, which are never empty, would compose from it.
+        if (fs::file_size(file) == 0) throw std::runtime_error("the file is empty");
         TableData().Initialize(std::span(&file, 1), TableDataManager::PLAIN_NAMES);
         return true;
     } catch (const std::exception& failure) {
