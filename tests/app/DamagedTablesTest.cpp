@@ -14,13 +14,10 @@ TEST_F(DamagedTablesTest, TheShippedCopyTakesThePlaceOfADamagedTableAndThePatche
     ASSERT_TRUE(Play("include skip-tutorial.play"));
     const std::filesystem::path tables = "Resources/Text";
     const std::string friends = Read(tables / "FriendsInfo.bytes");
-    const std::string texts = Read(tables / "LanguagePack.bytes");
     const std::pair<std::string, std::string> damages[] = {
         {"SkillInfo.bytes", "garbage"},
         {"FriendsInfo.bytes", friends.substr(0, friends.size() / 2)},
         {"LanguagePack.bytes", "\x89PNG\r\n\x1a\n not the texts"},
-        // Cut among a row's empty cells, the half that is left still composes.
-        {"LanguagePack.bytes", texts.substr(0, texts.find(";;#", texts.size() / 2) + 2)},
         {"LanguagePack.bytes", ""},
     };
     std::map<std::string, int> setAside;

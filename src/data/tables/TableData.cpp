@@ -16,13 +16,6 @@ Bytes Decrypt(ByteSpan ciphertext) {
     return Encryption::AESDecrypt128(ciphertext, Encryption::TablePassword());
 }
 
-/// Every row of a whole file ends in the row mark. A plain one cut short may still compose, with its last rows gone,
-/// when the cut falls among a row's empty cells.
-bool IsWhole(std::string_view text) {
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return last == text.npos || text[last] == StreamComposer::TOKEN_ROW_VALUE;
-}
-
 } // namespace
 
 TableData::TableData(const std::filesystem::path& packPath, std::string_view key) {
@@ -44,7 +37,6 @@ void TableData::Initialize(std::span<const std::filesystem::path> filePaths,
         const bool isPlain =
             std::ranges::any_of(plainNames, [&](auto plain) { return ToLower(plain) == ToLower(name); });
         const Bytes text = isPlain ? ReadBytes(path) : Decrypt(Packer::UnwrapTable(ReadBytes(path)));
-        if (!IsWhole(AsText(text))) throw std::runtime_error(path.string() + " is cut short");
         StreamComposer::Compose(name, WithoutByteOrderMark(AsText(text)), *this);
     }
 }

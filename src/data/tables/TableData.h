@@ -26,7 +26,7 @@ public:
     TableData(const std::filesystem::path& packPath, std::string_view key);
 
     /// Composes the table files among `filePaths`, decrypting all but those in `plainNames`. Throws at the first
-    /// failure, a text that does not end in the row mark among them; the tables before it stay registered.
+    /// failure; the tables before it stay registered.
     void Initialize(std::span<const std::filesystem::path> filePaths, std::span<const std::string_view> plainNames);
     void InitializeStreamingAssets(std::span<const std::string> fileNames,
                                    const std::function<void(const std::string&, TableData&)>& loader);
