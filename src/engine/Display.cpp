@@ -18,6 +18,12 @@ std::optional<Image> Display::Capture() {
     return current->renderer->ReadBack();
 }
 
+std::optional<Image> Display::CaptureWindow() {
+    if (!current || !current->Open()) return std::nullopt;
+    current->Draw();
+    return current->renderer->ReadBackWindow();
+}
+
 bool Display::Open() {
     if (!window) window = Window::Open(options);
     if (window && !renderer) renderer = Renderer::Create(*window);

@@ -14,8 +14,11 @@ public:
     explicit Display(Window::Options options);
     ~Display();
 
-    /// The scene and the interface as they stand now, at the window's size. Nothing when there is no way to draw.
+    /// The scene and the interface as they stand now, at the picture's size and without the border round it. Nothing
+    /// when there is no way to draw.
     static std::optional<Image> Capture();
+    /// The same with the whole window, border and all.
+    static std::optional<Image> CaptureWindow();
 
     /// False, after one error line, when there is no display or no OpenGL ES 3.
     bool Open();

@@ -222,6 +222,34 @@ protected:
     Image picture;
 };
 
+TEST_F(DrawingTest, ATallWindowShowsThePictureBetweenBordersAndCapturesOnlyThePicture) {
+    renderer.reset();
+    window.reset();
+    Screen::SetWindowSize(160, 240); // A picture of 160 x 120, from 60 up.
+    window = Window::Open({.Size = {160, 240}, .Offscreen = true});
+    renderer = Renderer::Create(*window);
+    camera.Background = PURE_RED;
+    overlay.Begin(Screen::Picture().Size);
+    overlay.PushClip({{0, 0}, {10, 10}});
+    overlay.AddRect(Overlay::Fill::Solid, {{0, 0}, {20, 20}}, {}, PURE_GREEN);
+    overlay.PopClip();
+    renderer->Draw(overlay);
+    picture = renderer->ReadBackWindow();
+
+    const Vec3 border = Pixel({80, 30});
+    EXPECT_LT(std::max({border.r, border.g, border.b}), 0.1f);
+    EXPECT_TRUE(IsNear(Pixel({80, 210}), border));
+    EXPECT_TRUE(IsNear(Pixel({80, 120}), PURE_RED));
+    EXPECT_TRUE(IsNear(Pixel({5, 65}), PURE_GREEN)) << "the interface stands on the picture's corner";
+    EXPECT_TRUE(IsNear(Pixel({15, 65}), PURE_RED)) << "and its clip with it";
+    EXPECT_TRUE(IsNear(Pixel({5, 75}), PURE_RED));
+
+    picture = renderer->ReadBack();
+    EXPECT_EQ(glm::ivec2(picture.Width, picture.Height), glm::ivec2(160, 120));
+    EXPECT_TRUE(IsNear(Pixel({5, 5}), PURE_GREEN));
+    EXPECT_TRUE(IsNear(Pixel({80, 115}), PURE_RED));
+}
+
 TEST_F(DrawingTest, PiecesShowWhereTheCameraSaysAndOnlyWhileActive) {
     Node& node = Node::Create("Figure");
     Figure()->AttachTo(node);

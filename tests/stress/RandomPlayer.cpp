@@ -54,7 +54,9 @@ void RandomPlayer::NoteWhereabouts() {
 
 void RandomPlayer::FindControls() {
     controls.clear();
-    const auto toWindow = [](Vec2 units) { return 0.5f + units / Canvas::ScreenSize() * Vec2(1, -1); };
+    const auto toWindow = [](Vec2 units) {
+        return Screen::PictureToWindow(0.5f + units / Canvas::ScreenSize() * Vec2(1, -1));
+    };
     for (Canvas* canvas : Canvas::All()) {
         if (Engine::IsPaused() && !canvas->WorksWhilePaused) continue;
         WidgetWalk::Over(*canvas, [&](const Widget& widget, const WidgetWalk::View& view, const auto& children) {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -126,7 +127,8 @@ Value UnitsInTheWay(const Node& framed) {
         Ray ray{eye, Normalized(point - eye)};
         float left = glm::distance(eye, point);
         const float front = Entry(ray, left, seen).value_or(left);
-        if (MeetsScenery(ray, front) && std::ranges::find(names, "Scenery") == names.end()) names.emplace_back("Scenery");
+        if (MeetsScenery(ray, front) && std::ranges::find(names, "Scenery") == names.end())
+            names.emplace_back("Scenery");
         // Every hit lets the ray on, so that what stands behind a grazed touch area or a concealed unit is found too.
         while (const std::optional<RayHit> hit = Physics::Raycast(ray, units, left)) {
             const IGUnit* unit = hit->Owner().GetInParents<IGUnit>();
@@ -183,7 +185,7 @@ Value ReadState(const Phone& phone) {
     };
     for (const Interface::Sighting& label : Interface::VisibleLabels()) state["labels"].push_back(label.Text);
     for (const Interface::Sighting& button : Interface::VisibleButtons()) {
-        const glm::dvec2 at = glm::round(glm::dvec2(button.Place) * 1000.0) / 1000.0;
+        const glm::dvec2 at = glm::round(glm::dvec2(Screen::PictureToWindow(button.Place)) * 1000.0) / 1000.0;
         state["buttons"].push_back({{"name", button.Owner->Name}, {"text", button.Text}, {"at", {at.x, at.y}}});
     }
     return state;

@@ -153,5 +153,5 @@ void Phone::SetNetwork(bool connected) {
 std::optional<Image> Phone::TakeShot() {
     if (!display.Open()) return std::nullopt;
     RunFrame(true);
-    return Display::Capture();
+    return Display::CaptureWindow();
 }

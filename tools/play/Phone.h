@@ -56,7 +56,7 @@ public:
     void ShiftClock(double seconds) { clock.ShiftDevice(seconds); }
     void SetNetwork(bool connected);
 
-    /// Runs one frame and gives its picture.
+    /// Runs one frame and gives the whole window, with the border round the picture.
     std::optional<Image> TakeShot();
     FrameStats DrawStats() const { return display.Stats(); }
     DateTime TrueTime() const { return clock.TrueUtcNow(); }

@@ -14,7 +14,10 @@
 
 namespace {
 
-/// Keeps the best of the places offered.
+/// As `PlaceInWorld`, but in fractions of the picture, in which the interface and the camera see places.
+std::optional<Vec2> PlaceInPicture(const Node& node);
+
+/// Keeps the best of the places offered, in fractions of the picture.
 class Choice {
 public:
     void Offer(const Node& node, Vec2 place, bool isPreferred) {
@@ -52,7 +55,7 @@ void OfferNodes(const Node& under, std::string_view path, Choice& choice) {
             OfferNodes(node, path, choice);
         } else if (name != path) {
             OfferNodes(node, path.substr(name.size() + 1), choice);
-        } else if (const auto place = node.GetInParents<Widget>() ? Interface::PlaceOf(node) : PlaceInWorld(node)) {
+        } else if (const auto place = node.GetInParents<Widget>() ? Interface::PlaceOf(node) : PlaceInPicture(node)) {
             choice.Offer(node, *place, node.Get<Widget>() != nullptr);
         }
     }
@@ -88,9 +91,7 @@ bool Touches(const Node& node, Vec2 place) {
     return hit && hit->Owner().IsWithin(node);
 }
 
-} // namespace
-
-std::optional<Vec2> PlaceInWorld(const Node& node) {
+std::optional<Vec2> PlaceInPicture(const Node& node) {
     if (!Camera::Main) return std::nullopt;
     const auto* collider = node.GetInChildren<Collider>();
     const auto* renderer = node.GetInChildren<MeshRenderer>();
@@ -119,12 +120,24 @@ std::optional<Vec2> PlaceInWorld(const Node& node) {
     return nearest ? nearest : middle;
 }
 
+/// Scripts give places, and the phone feeds them, in fractions of the window, of which the picture may fill only a
+/// part.
+std::optional<Vec2> InWindow(std::optional<Vec2> place) {
+    return place ? std::optional(Screen::PictureToWindow(*place)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Vec2> PlaceInWorld(const Node& node) {
+    return InWindow(PlaceInPicture(node));
+}
+
 std::optional<Vec2> LocateTarget(std::string_view target) {
     const std::optional<Vec2> place = ParsePlace(target);
-    return place ? place : Choose(target).Place;
+    return place ? place : InWindow(Choose(target).Place);
 }
 
 std::optional<Vec2> LocateReachableTarget(std::string_view target) {
     const Choice choice = Choose(target);
-    return choice.IsReached ? choice.Place : std::nullopt;
+    return choice.IsReached ? InWindow(choice.Place) : std::nullopt;
 }

@@ -15,5 +15,6 @@ std::optional<Vec2> LocateTarget(std::string_view target);
 /// The same, but nothing for a node or text that another widget covers.
 std::optional<Vec2> LocateReachableTarget(std::string_view target);
 
-/// Where the camera sees the middle of something in the garden; nothing while that is off screen.
+/// Where the camera sees the middle of something in the garden, as a fraction of the window from its top left; nothing
+/// while that is off screen.
 std::optional<Vec2> PlaceInWorld(const Node& node);

@@ -39,9 +39,19 @@ struct InputState {
     Vec2 Pointer{0.5f};
     Vec2 PreviousPointer{0.5f};
     Keys Held;
+    /// Where the latest place fed fell, which is where a wheel turns.
+    bool IsOnBorder = false;
     Impulses Gathered;
     Impulses Shown;
 } state;
+
+/// Fractions of the picture, from its top left, and whether the place of the window lies outside it.
+std::pair<Vec2, bool> InPicture(Vec2 windowPlace) {
+    const Vec2 place = Screen::WindowToPicture(windowPlace);
+    const Vec2 inside = glm::clamp(place, 0.0f, 1.0f);
+    state.IsOnBorder = inside != place;
+    return {inside, state.IsOnBorder};
+}
 
 Vec2 ToScreen(Vec2 place) {
     return Vec2(place.x, 1 - place.y) * Screen::Size();
@@ -148,15 +158,17 @@ const std::string& Input::TypedText() {
 }
 
 void Input::Feed::Press(int64_t source, Vec2 place) {
-    state.Queue.push_back({source, TouchPhase::Began, place});
+    // The border shows nothing to touch. Its finger's moves then only move the pointer, and its release is no tap.
+    const auto [inside, isOnBorder] = InPicture(place);
+    if (!isOnBorder) state.Queue.push_back({source, TouchPhase::Began, inside});
 }
 
 void Input::Feed::Move(int64_t source, Vec2 place) {
-    state.Queue.push_back({source, TouchPhase::Moved, place});
+    state.Queue.push_back({source, TouchPhase::Moved, InPicture(place).first});
 }
 
 void Input::Feed::Release(int64_t source, Vec2 place) {
-    state.Queue.push_back({source, TouchPhase::Ended, place});
+    state.Queue.push_back({source, TouchPhase::Ended, InPicture(place).first});
 }
 
 void Input::Feed::CancelTouches() {
@@ -166,7 +178,7 @@ void Input::Feed::CancelTouches() {
 }
 
 void Input::Feed::TurnWheel(float notches) {
-    state.Gathered.Wheel += notches;
+    if (!state.IsOnBorder) state.Gathered.Wheel += notches;
 }
 
 void Input::Feed::SetKey(Key key, bool down) {

@@ -69,7 +69,9 @@ public:
     static const std::string& TypedText();
 
     /// How the window, or a script, reports what happens; it shows from the next frame on. Places are fractions of
-    /// the window from its top left. `source` is any number that tells one finger from the others.
+    /// the window from its top left, and are shown in the picture: a press on the border around it is dropped, a
+    /// finger that leaves it stays at its edge, and the wheel turns nothing while the pointer is on the border.
+    /// `source` is any number that tells one finger from the others.
     struct Feed {
         static void Press(int64_t source, Vec2 place);
         /// Without a press from that source, it moves only the pointer.

@@ -9,7 +9,7 @@ class MeshRenderer;
 class Node;
 class Texture;
 
-/// An upright rectangle, in window pixels or in texture coordinates.
+/// An upright rectangle, in the picture's pixels or in texture coordinates.
 struct OverlayRect {
     glm::vec2 Min{0};
     glm::vec2 Max{0};
@@ -17,9 +17,9 @@ struct OverlayRect {
     bool operator==(const OverlayRect&) const = default;
 };
 
-/// What is drawn over the 3D view, back to front, in window pixels from the bottom left. The interface refills it for
-/// each drawn frame and hands it to `Renderer::Draw`; it keeps its memory between frames. Sprites, text and models
-/// share one draw call, which only a change of clip or of textures ends. Colours are sRGB with straight alpha.
+/// What is drawn over the 3D view, back to front, in the picture's pixels from its bottom left. The interface refills
+/// it for each drawn frame and hands it to `Renderer::Draw`; it keeps its memory between frames. Sprites, text and
+/// models share one draw call, which only a change of clip or of textures ends. Colours are sRGB with straight alpha.
 class Overlay {
 public:
     /// What a quad's colour is multiplied by.

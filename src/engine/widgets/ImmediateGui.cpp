@@ -19,15 +19,15 @@ using Area = ImmediateGui::Area;
 constexpr int CANVAS_ORDER = 60;
 constexpr ImU32 BOX_COLOR = IM_COL32(0, 0, 0, 140);
 
-/// The library lays out and draws in the window's pixels, so that its letters stay sharp at every quality.
+/// The library lays out and draws in the picture's pixels, so that its letters stay sharp at every quality.
 Area InWindow(Area area) {
-    const Vec2 scale = Vec2(Screen::WindowSize()) / Screen::Size();
+    const Vec2 scale = Vec2(Screen::Picture().Size) / Screen::Size();
     return {area.Left * scale.x, area.Top * scale.y, area.Width * scale.x, area.Height * scale.y};
 }
 
-/// What is shown stops at the window's right edge.
+/// What is shown stops at the picture's right edge.
 Area ClippedToWindow(Area area) {
-    area.Width = std::max(0.0f, std::min(area.Width, static_cast<float>(Screen::WindowSize().x) - area.Left));
+    area.Width = std::max(0.0f, std::min(area.Width, static_cast<float>(Screen::Picture().Size.x) - area.Left));
     return area;
 }
 
@@ -57,7 +57,7 @@ public:
         return *surface;
     }
 
-    /// Puts the next control there, in the window's pixels.
+    /// Puts the next control there, in the picture's pixels.
     void Reserve(Area area, std::string name) {
         ImGui::SetCursorScreenPos({area.Left, area.Top});
         if (controls == Owner().ChildCount()) Owner().AddChild("").Add<Widget>().BlocksTouches = true;
@@ -65,7 +65,7 @@ public:
         std::erase_if(name, [](char c) { return c == ' ' || c == '\n'; });
         node.Name = std::move(name);
         node.SetActive(true);
-        const float units = Canvas::HEIGHT / static_cast<float>(Screen::WindowSize().y);
+        const float units = Canvas::HEIGHT / static_cast<float>(Screen::Picture().Size.y);
         node.Get<Widget>()->SetAnchors(
             Anchors::Pinned({0, 1}, Vec2(area.Left, -area.Top) * units, Vec2(area.Width, area.Height) * units));
     }
@@ -114,12 +114,12 @@ private:
     }
 
     void BeginFrame() {
-        const Vec2 window = Screen::WindowSize();
-        const Vec2 pointer = Input::PointerPosition() / Screen::Size() * window;
+        const Vec2 picture = Screen::Picture().Size;
+        const Vec2 pointer = Input::PointerPosition() / Screen::Size() * picture;
         ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = {window.x, window.y};
+        io.DisplaySize = {picture.x, picture.y};
         io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
-        io.MousePos = {pointer.x, window.y - pointer.y};
+        io.MousePos = {pointer.x, picture.y - pointer.y};
         io.MouseDown[0] = Input::PointerHeld();
         ImGui::NewFrame();
         ImGui::SetNextWindowPos({0, 0});

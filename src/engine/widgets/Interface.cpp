@@ -60,7 +60,7 @@ void ForEachInView(const auto& visit) {
 void Interface::Draw(Overlay& overlay) {
     FollowScreen();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        overlay.Begin(Screen::WindowSize());
+        overlay.Begin(Screen::Picture().Size);
         if (Canvas::All().empty()) return;
         overlay.SetTextures(Atlas::Picture(), &Font::Default().Glyphs());
         for (Canvas* canvas : Canvas::All()) DrawCanvas(*canvas, overlay);

@@ -56,7 +56,7 @@ void Label::Draw(const Brush& brush) const {
 
 void Label::DrawLetters(const Brush& brush, bool outline) const {
     const float size = Layout().FontSize();
-    const float windowScale = Screen::WindowSize().y / Canvas::HEIGHT;
+    const float windowScale = Screen::Picture().Size.y / Canvas::HEIGHT;
     const float pixelsPerUnit = windowScale * SteppedZoom(glm::length(Vec2(brush.ToWindow[1])) / windowScale);
     const float outlinePixels = outline ? OutlineWidth * size / fontSize * pixelsPerUnit : 0;
     const float swell = Weight * size * pixelsPerUnit + outlinePixels;

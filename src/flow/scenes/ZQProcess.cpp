@@ -14,7 +14,7 @@
 #include "world/units/UnitCreator.h"
 
 void ZQProcess::ApplyGraphicsOption() {
-    glm::ivec2 size = Screen::WindowSize();
+    glm::ivec2 size = Screen::Picture().Size;
     Log::Info("OriginCurrentRes : {}/{}", size.x, size.y);
     switch (GraphicsOption::SelectQuality) {
         case Enum_GraphicsOption::High: break;

@@ -295,8 +295,10 @@ TEST_F(PanelsTest, PanelsStayNearTheRightEdgeAtEveryAspect) {
         Screen::SetWindowSize(width, 1080);
         Layer().SetPositionByCurrentResRatio();
         Engine::Step(Phone::FRAME);
-        const float gap = width / 2.0f - Layer().UI_SkyvinePanel->Owner().Get<Widget>()->WorldRect().Max.x;
-        EXPECT_NEAR(gap, 32 + std::max(width - 2160, 0) / 2, 1) << width;
+        // A window narrower than 4:3 is laid out as 4:3.
+        const float across = Canvas::ScreenSize().x;
+        const float gap = across / 2 - Layer().UI_SkyvinePanel->Owner().Get<Widget>()->WorldRect().Max.x;
+        EXPECT_NEAR(gap, 32 + std::max(across - 2160, 0.0f) / 2, 1) << width;
     }
 }
 

@@ -21,8 +21,8 @@ constexpr std::string_view PREAMBLE =
     "precision highp sampler2DShadow;\n";
 
 constexpr std::pair<const char*, TextureUnit> SAMPLERS[] = {
-    {"picture", PICTURE_UNIT}, {"glyphs", GLYPH_UNIT},     {"portraits", PORTRAIT_UNIT}, {"depths", DEPTH_UNIT},
-    {"noise", NOISE_UNIT},     {"clouds", CLOUD_UNIT},     {"shadowMap", SHADOW_UNIT}, {"poses", POSE_UNIT},
+    {"picture", PICTURE_UNIT}, {"glyphs", GLYPH_UNIT}, {"portraits", PORTRAIT_UNIT}, {"depths", DEPTH_UNIT},
+    {"noise", NOISE_UNIT},     {"clouds", CLOUD_UNIT}, {"shadowMap", SHADOW_UNIT},   {"poses", POSE_UNIT},
 };
 
 std::runtime_error Complaint(GLuint object, decltype(glGetShaderInfoLog) readLog) {
@@ -277,9 +277,9 @@ void Gl::SetState(Depth depth, bool blend, bool cullBacks) {
     glFrontFace(GL_CW);
 }
 
-void Gl::BindWindow(glm::ivec2 size) {
+void Gl::BindWindow(const PixelRect& area) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(area.Min.x, area.Min.y, area.Size.x, area.Size.y);
 }
 
 void Gl::Clear(Color color) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/input/Screen.h"
 #include "engine/render/GpuObject.h"
 #include "engine/render/Renderer.h"
 
@@ -120,7 +121,8 @@ public:
 
     /// Blending takes colours with their alpha multiplied in.
     static void SetState(Depth depth, bool blend, bool cullBacks = false);
-    static void BindWindow(glm::ivec2 size);
+    /// Draws into that part of the window.
+    static void BindWindow(const PixelRect& area);
     static void Clear(Color color);
     /// Clears only the depths, where whatever is drawn next covers every pixel.
     static void ClearDepth();

@@ -53,9 +53,9 @@ void main() {
 }
 )";
 
-void Clip(const OverlayRect& area) {
-    const glm::ivec2 min = glm::round(area.Min);
-    const glm::ivec2 size = glm::ivec2(glm::round(area.Max)) - min;
+void Clip(const OverlayRect& area, glm::ivec2 origin = glm::ivec2(0)) {
+    const glm::ivec2 min = glm::ivec2(glm::round(area.Min)) + origin;
+    const glm::ivec2 size = glm::ivec2(glm::round(area.Max)) - glm::ivec2(glm::round(area.Min));
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, size.x, size.y);
 }
@@ -122,7 +122,7 @@ void OverlayPass::DrawPortraits(const Overlay& overlay, MeshPass& meshes, Shared
     glDisable(GL_SCISSOR_TEST);
 }
 
-void OverlayPass::Draw(const Overlay& overlay) {
+void OverlayPass::Draw(const Overlay& overlay, glm::ivec2 origin) {
     if (overlay.batches.empty()) return;
     vertices = overlay.vertices;
     for (size_t i = 0; i < overlay.portraits.size(); ++i) {
@@ -146,7 +146,7 @@ void OverlayPass::Draw(const Overlay& overlay) {
         (batch.HasModels ? withModels : flat).Use();
         if (batch.Sprites) GpuTexture::Bind(*batch.Sprites, PICTURE_UNIT);
         if (batch.Glyphs) GpuTexture::Bind(*batch.Glyphs, GLYPH_UNIT);
-        Clip(batch.Clip);
+        Clip(batch.Clip, origin);
         Gl::DrawTriangles(batch.FirstQuad * 2, batch.Quads * 2);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -16,7 +16,8 @@ public:
 
     /// Call it before `Draw`; it leaves another framebuffer bound.
     void DrawPortraits(const Overlay& overlay, MeshPass& meshes, SharedInputs& inputs);
-    void Draw(const Overlay& overlay);
+    /// Into the window's framebuffer, as bound, with the overlay's origin at `origin` of the window.
+    void Draw(const Overlay& overlay, glm::ivec2 origin);
 
 private:
     /// A portrait's place on the sheet, and where its items end.

@@ -100,7 +100,7 @@ Vec2 SharpRange(const DepthOfField& effect, const Camera& camera) {
 PostPass::PostPass()
     : copy(MakeProgram(COPY_SHADER)), blur(MakeProgram(BLUR_SHADER)), toneMap(MakeProgram(TONE_SHADER)) {}
 
-void PostPass::Draw(const Target& view, const Camera& camera, glm::ivec2 windowSize) {
+void PostPass::Draw(const Target& view, const Camera& camera, const PixelRect& picture) {
     const auto* depthOfField = SwitchedOn<DepthOfField>(camera);
     view.ResolveTo(resolved, depthOfField != nullptr);
     Gl::SetState(Gl::Depth::Off, false);
@@ -117,7 +117,7 @@ void PostPass::Draw(const Target& view, const Camera& camera, glm::ivec2 windowS
         blurred.BindColor(PICTURE_UNIT);
     }
 
-    Gl::BindWindow(windowSize);
+    Gl::BindWindow(picture);
     if (const auto* toneMapping = SwitchedOn<ToneMapping>(camera)) {
         toneMap.Use();
         toneMap.Set("exposure", Vec4(toneMapping->Exposure));

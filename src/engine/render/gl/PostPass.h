@@ -10,7 +10,7 @@ public:
     PostPass();
 
     /// Leaves the window's framebuffer bound.
-    void Draw(const Target& view, const Camera& camera, glm::ivec2 windowSize);
+    void Draw(const Target& view, const Camera& camera, const PixelRect& picture);
 
 private:
     Program copy;
