@@ -30,6 +30,18 @@ bool Display::Open() {
     return renderer != nullptr;
 }
 
+void Display::Resize(glm::ivec2 size) {
+    options.Size = size;
+    // A surface in memory keeps the size it was made with, so it is made anew at the next picture.
+    if (options.Offscreen) {
+        renderer.reset();
+        window.reset();
+    } else if (window) {
+        window->SetSize(size);
+    }
+    Screen::SetWindowSize(size.x, size.y);
+}
+
 void Display::Draw() {
     if (!Open()) return;
     Interface::Draw(overlay);

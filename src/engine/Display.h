@@ -24,6 +24,8 @@ public:
     bool Open();
     /// Only once open.
     Window& GetWindow() const { return *window; }
+    /// As a player who drags the window's corner, in pixels; the game lays itself out anew in its next frame.
+    void Resize(glm::ivec2 size);
     void Draw();
     /// Of the latest frame drawn.
     FrameStats Stats() const { return renderer ? renderer->Stats() : FrameStats(); }

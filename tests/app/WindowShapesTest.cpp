@@ -42,6 +42,20 @@ TEST_P(WindowShapesTest, ANewPlayerClaimsTheFirstGiftAndReachesEveryScreen) {
     EXPECT_GT(Brightest(*picture, glm::ivec2(width, height) / 2 * (glm::ivec2(1) - along), along), 150);
 }
 
+using WindowResizeTest = ScriptedRunTest;
+
+TEST_F(WindowResizeTest, EveryScreenStaysWithinReachWhileThePlayerReshapesTheWindow) {
+    EXPECT_TRUE(
+        Play("include skip-tutorial.play\n"
+             "window 720x720\n"
+             "include steps/open-every-screen.play\n"
+             "window 1080x2340\n"
+             "include steps/open-every-screen.play\n"
+             "window 2560x720\n"
+             "include steps/open-every-screen.play\n"
+             "expect errors == 0"));
+}
+
 // A square, a tall phone's shape and a double-wide monitor.
 INSTANTIATE_TEST_SUITE_P(Windows, WindowShapesTest,
                          testing::Values(std::pair(720, 720), std::pair(1080, 2340), std::pair(2560, 720)),

@@ -55,6 +55,8 @@ public:
     void GoAway(double seconds);
     void ShiftClock(double seconds) { clock.ShiftDevice(seconds); }
     void SetNetwork(bool connected);
+    /// Gives the window a new size, as a player who drags its corner; the game sees it in the next frame.
+    void Resize(glm::ivec2 size) { display.Resize(size); }
 
     /// Runs one frame and gives the whole window, with the border round the picture.
     std::optional<Image> TakeShot();

@@ -126,6 +126,17 @@ void Tap(Phone& phone, Words words) {
     for (int count = Truncate(Number(words, 1, 1)); count > 0; --count) phone.Tap(Place(words, 0));
 }
 
+/// WxH, as `--size` takes it.
+void Resize(Phone& phone, Words words) {
+    const std::string& size = Word(words, 0);
+    const size_t cross = size.find('x');
+    if (cross == size.npos) Fail(size + " is not a size, as WxH");
+    const std::array<std::string, 1> width{size.substr(0, cross)}, height{size.substr(cross + 1)};
+    const glm::ivec2 pixels(Truncate(Number(width, 0)), Truncate(Number(height, 0)));
+    if (pixels != glm::clamp(pixels, 16, 8192)) Fail(size + " is not between 16 and 8192 on each side");
+    phone.Resize(pixels);
+}
+
 void Expect(Phone& phone, Words words) {
     if (const std::string complaint = Condition(words).Complaint(phone); !complaint.empty()) Fail(complaint);
 }
@@ -183,6 +194,7 @@ const std::map<std::string, void (*)(Phone&, Words)> COMMANDS{
     {"away", [](Phone& phone, Words words) { phone.GoAway(Number(words, 0)); }},
     {"clock", [](Phone& phone, Words words) { phone.ShiftClock(Number(words, 0)); }},
     {"network", SetNetwork},
+    {"window", Resize},
     {"expect", Expect},
     {"shot", TakeShot},
     {"picture", TakePicture},

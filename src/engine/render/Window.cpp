@@ -117,6 +117,10 @@ glm::ivec2 Window::SizeInPoints() const {
     return size;
 }
 
+void Window::SetSize(glm::ivec2 size) {
+    SDL_SetWindowSize(window, size.x, size.y);
+}
+
 void Window::SetVerticalSync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }

@@ -26,6 +26,8 @@ public:
     glm::ivec2 Size() const;
     glm::ivec2 SizeInPoints() const;
 
+    /// In points.
+    void SetSize(glm::ivec2 size);
     /// Off at first.
     void SetVerticalSync(bool on);
     /// Shows what was drawn. Read the frame back before this, not after.
