@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game in a real window and clicks through to the garden. Needs an X display of 1280 x 720.
+# Starts the real game in a real window, clicks through to the garden and makes the window wide. Needs an X display of
+# 1280 x 720, which keeps its screen in the folder window-screen of the build.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -22,6 +23,16 @@ place_of() {
     grep -oP "\"name\":\"$1\".*?\"at\":\[\K[^]]*" <<<"$states" | tail -n 1
 }
 
+# The brightest of the red, green and blue of the screen's pixel at X, Y, from the screen file's header: its size, its
+# bytes per line and its colours.
+brightest_at() {
+    local screen=$build/window-screen/Xvfb_screen0 header line colours
+    read -r header < <(od -An -tu4 --endian=big -j0 -N4 "$screen")
+    read -r line < <(od -An -tu4 --endian=big -j48 -N4 "$screen")
+    read -r colours < <(od -An -tu4 --endian=big -j76 -N4 "$screen")
+    od -An -tu1 -j$((header + colours * 12 + $2 * line + $1 * 4)) -N3 "$screen" | tr ' ' '\n' | sort -n | tail -n 1
+}
+
 read -r directions < <(exec "$build/skyvine-services" --exit-with-parent "$data/services")
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/skyvine" --dev --data "$data" --settings "$directions" 2>"$log" &
 game=$!
@@ -41,6 +52,14 @@ for ((round = 0; round < 60; ++round)); do
 done
 grep -q CurrentRes "$log"
 sleep 2
+
+# A window wider than 19.5:9 shows the garden at that shape, with a dark border of 206 pixels on either side.
+xdotool search --name '^Skyvine$' windowsize 1280 400
+sleep 1.5
+for x in 100 1180; do
+    (($(brightest_at "$x" 200) < 40)) || { echo "The wide window has no border at $x, 200."; exit 1; }
+done
+(($(brightest_at 640 200) > 60)) || { echo "The wide window shows no garden."; exit 1; }
 
 rm "$data/QPSData.bin"
 kill -TERM "$game"
