@@ -73,8 +73,11 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
 }
 
 void Engine::AdvanceTime(double seconds) {
-    const double step = std::clamp<double>(seconds, 0, Time::MAX_FRAME_STEP);
-    const double scaled = IsPaused() ? 0 : step * Time::Scale;
+    // The fixed steps below never catch up with a step that is not finite, nor with a huge one: a step of NaN is none,
+    // and scaled time is capped as real time is.
+    const double step = seconds > 0 ? std::min<double>(seconds, Time::MAX_FRAME_STEP) : 0;
+    const double product = step * Time::Scale;
+    const double scaled = !IsPaused() && product > 0 ? std::min<double>(product, Time::MAX_FRAME_STEP) : 0;
     Time::unscaledDelta = static_cast<float>(step);
     Time::unscaledNow += step;
     Time::delta = static_cast<float>(scaled);

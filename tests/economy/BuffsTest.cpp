@@ -143,8 +143,17 @@ TEST_F(BuffsTest, AutoTapCarriesItsLeftoverAndFollowsTheWorldsSpeed) {
     };
     Grant(AUTO_TAP_BUFF);
     EXPECT_EQ(redAfterASecond(), 60);
-    AddAsleep<EnvironmentManager>().TimeSpeedFactor = 2;
+    EnvironmentManager& world = AddAsleep<EnvironmentManager>();
+    world.TimeSpeedFactor = 2;
     EXPECT_EQ(redAfterASecond(), 190);
+
+    // A speed that no frame could tap off leaves the taps of the seconds after it as they were.
+    for (const float speed : {INFINITY, NAN, 1e38f}) {
+        world.TimeSpeedFactor = speed;
+        const double before = redAfterASecond();
+        world.TimeSpeedFactor = 1;
+        EXPECT_NEAR(redAfterASecond() - before, 60, 10) << speed;
+    }
 }
 
 TEST_F(BuffsTest, ABuffKeepsItsEndThroughRestartsAndLeavesNoMultiplierBehind) {

@@ -81,6 +81,23 @@ TEST_F(MotionTest, AClipThatCouldNotBeHadStillFiresTheEventsOthersWaitOn) {
     }
 }
 
+TEST_F(MotionTest, AnAnimatorPlaysOnAfterASpeedThatNoClipCouldKeepUpWith) {
+    const AnimationClip spin{"Spin", 1, true, {}, {{0.5f, "Half"}}};
+    Node& node = Node::Create("Top");
+    int halves = 0;
+    Animator& animator = node.Add<Animator>().AddState("Spin", &spin);
+    animator.OnEvent("Half", [&](Animator&) { ++halves; });
+    for (const float speed : {INFINITY, -INFINITY, NAN, 1e38f, 1e9f}) {
+        SCOPED_TRACE(speed);
+        animator.Speed = speed;
+        RunFrames(3);
+        animator.Speed = 1;
+        halves = 0;
+        RunSeconds(2);
+        EXPECT_EQ(halves, 2);
+    }
+}
+
 TEST_F(MotionTest, RaysFindTheNearestLiveColliderOnTheirLayers) {
     Node::Create("Floor").Add<MeshCollider>(Floors({0}));
     Node& box = Node::Create("Box");

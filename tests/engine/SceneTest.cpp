@@ -156,6 +156,28 @@ TEST_F(SceneTest, RoutinesRunAtOnceNestAndStopWithTheirNode) {
     EXPECT_FALSE(real);
 }
 
+TEST_F(SceneTest, NoNumberRunsTheClockAwayOrHoldsARoutineForEver) {
+    Plain& owner = Node::Create("owner").Add<Plain>();
+    int resumed = 0;
+    for (const float seconds : {NAN, INFINITY, -INFINITY}) {
+        owner.StartRoutine(Count(&resumed, Seconds(seconds)));
+        owner.StartRoutine(Count(&resumed, RealSeconds(seconds)));
+    }
+    for (const double step : {double(NAN), double(INFINITY), -1.0, 1e300}) Engine::Step(step);
+    for (const float scale : {INFINITY, NAN, 1e38f, -1.0f}) {
+        Time::Scale = scale;
+        RunFrames();
+    }
+    Time::Scale = 1;
+    ASSERT_TRUE(std::isfinite(Time::Now()));
+
+    const double before = Time::Now();
+    resumed = 0;
+    RunSeconds(1);
+    EXPECT_NEAR(Time::Now() - before, 1, 1e-6);
+    EXPECT_EQ(resumed, 6 * 60);
+}
+
 TEST_F(SceneTest, ReservedRoutinesNeverRunAndTheirFramesServeTheNextOnesIntact) {
     int reserved = 0;
     Routine::Reserve(2, [&] { return std::array{Count(&reserved, NextFrame()), Count(&reserved, Seconds(1))}; });

@@ -1,6 +1,7 @@
 #include "economy/buffs/BuffKinds.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/tables/TableDataManager.h"
 #include "economy/production/CoefficientManager.h"
@@ -20,6 +21,8 @@ constexpr double WEATHER_SECONDS = 10;
 constexpr float HALF_A_DAY_MINUTES = 720;
 constexpr int GIFT_BOX_COUNT = 6;
 constexpr int GIFT_BOXES_PER_SECOND = 2;
+/// Far more than any frame of a time warp asks for.
+constexpr float MOST_TAPS_PER_FRAME = 1000;
 
 void SetRain(bool isFalling) {
     if (EnvironmentManager::Instance) EnvironmentManager::Instance->PlayRain(isFalling);
@@ -134,7 +137,9 @@ void AutoTap::Update() {
     // A row with a negative rate would otherwise tap without end.
     if (TapInterval <= 0) return;
 
-    StackTime += Time::Delta() * WorldSpeed();
+    // A world speed that is not finite would never be tapped off, and a huge one is not tapped off in a frame.
+    const float step = Time::Delta() * WorldSpeed();
+    if (std::isfinite(step)) StackTime = std::min(StackTime + step, MOST_TAPS_PER_FRAME * TapInterval);
     const Vec3 point(Screen::Size() * Vec2(0.1f, 0.8f), 0);
     while (TapInterval <= StackTime) {
         StackTime -= TapInterval;

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
@@ -12,6 +13,8 @@ namespace {
 using Property = AnimationClip::Property;
 
 LiveList<Animator> animators;
+
+constexpr float MOST_PASSES = 1000;
 
 Vec4 Read(const Node& piece, Property property) {
     if (property == Property::Position) return {piece.LocalPosition(), 0};
@@ -216,13 +219,21 @@ void Animator::FireLooseEvents() {
 }
 
 void Animator::Advance(float seconds) {
+    // A step that is not finite never runs out below, whatever speed made it.
+    const float played = seconds * Speed * states[current].Speed;
+    if (!std::isfinite(seconds) || !std::isfinite(played)) return;
     poseDue |= fadeLeft > 0;
     fadeLeft = std::max(fadeLeft - seconds, 0.0f);
     const AnimationClip* clip = states[current].Clip;
     if (!clip || (!clip->Loops && time > clip->Length)) return;
 
     poseDue = true;
-    time += seconds * Speed * states[current].Speed;
+    time += played;
+    // Far more passes than any frame plays are dropped whole, unheard: so many could not be counted off in a float.
+    if (clip->Loops && clip->Length > 0 && time > MOST_PASSES * clip->Length) {
+        time = std::fmod(time, clip->Length);
+        nextEvent = 0;
+    }
     while (true) {
         while (nextEvent < clip->Events.size() && std::min(clip->Events[nextEvent].Time, clip->Length) <= time) {
             const std::string& name = clip->Events[nextEvent++].Name;

@@ -47,6 +47,23 @@ constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float factor)
     return from + (to - from) * Clamp01(factor);
 }
 
+/// The value when it lies within low..high, else `fallback`; NaN lies nowhere. Numbers from outside the game, as from a
+/// save, take their defaults so.
+template <class T>
+constexpr T WithinOr(T value, std::type_identity_t<T> low, std::type_identity_t<T> high,
+                     std::type_identity_t<T> fallback) {
+    return value >= low && value <= high ? value : fallback;
+}
+
+/// No component is NaN or infinite.
+template <int N, class T, glm::qualifier Q>
+bool IsFinite(const glm::vec<N, T, Q>& vector) {
+    for (int i = 0; i < N; ++i) {
+        if (!std::isfinite(vector[i])) return false;
+    }
+    return true;
+}
+
 /// Cuts towards zero and clamps to the integer's range; NaN gives 0.
 template <std::integral T = int>
 constexpr T Truncate(double value) {

@@ -212,7 +212,8 @@ void NavAgent::Step(float seconds) {
     Vec3 move = hasPath && !IsStopped ? StepAlongPath(seconds) : Vec3(0);
     if (onLink) return;
     if (push != Vec3(0)) move += MoveTowards(Vec3(0), push, 1) * (std::min(Speed, 1.5f) * JOSTLE * seconds);
-    if (move == Vec3(0)) return;
+    // A speed that is not finite makes a move that the mesh cannot take.
+    if (move == Vec3(0) || !IsFinite(move)) return;
 
     const Vec3 next = path->Position() + move;
     path->Corridor.movePosition(&next.x, NavMesh::Query(), &path->Filter);

@@ -101,7 +101,8 @@ void ParticleSystem::OnLateFrame() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-    if (!emitting) return;
+    // A step that is not finite would leave the emission owing NaN for ever.
+    if (!emitting || !std::isfinite(seconds)) return;
     const float before = std::max(elapsed, 0.0f);
     elapsed += seconds;
     if (elapsed < 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -87,12 +88,13 @@ inline Wait NextFrame() {
 inline Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
-/// Scaled game time; at least one frame.
+/// Scaled game time; at least one frame. A wait that is not finite lasts that frame only, as a negative one does, so
+/// that no number can hold a routine for ever.
 inline Wait Seconds(float seconds) {
-    return {Wait::Kind::GameTime, seconds};
+    return {Wait::Kind::GameTime, std::isfinite(seconds) ? seconds : 0};
 }
 inline Wait RealSeconds(float seconds) {
-    return {Wait::Kind::RealTime, seconds};
+    return {Wait::Kind::RealTime, std::isfinite(seconds) ? seconds : 0};
 }
 
 /// Names a started routine. It tests true while that runs, and `co_await` waits for its end.

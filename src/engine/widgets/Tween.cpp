@@ -45,7 +45,9 @@ void Tween::OnFrame() {
         waited += Time::UnscaledDelta();
         return;
     }
-    const float step = Duration > 0 ? Time::UnscaledDelta() / Duration : 1;
+    // A duration of NaN arrives at once, like none, rather than never.
+    const float quotient = Time::UnscaledDelta() / Duration;
+    const float step = Duration > 0 && std::isfinite(quotient) ? quotient : 1;
     const float next = progress + (forwards ? step : -step);
     const bool arrived = forwards ? next >= 1 : next <= 0;
     SetProgress(Repeat == Style::Loop ? ::Repeat(next, 1) : next);
