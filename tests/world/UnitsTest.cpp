@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -252,6 +254,57 @@ TEST_F(UnitsTest, KindsSavedByAnotherVersionAreTakenFromTheRecordsAndRows) {
     EXPECT_EQ(Units().GetFriendsCount(), 1);
     EXPECT_TRUE(Units().GetUnit(CHEST)->OnCommand());
     EXPECT_GT(Held(Red), 0);
+}
+
+TEST_F(UnitsTest, NumbersThatTheGameNeverSavesTakeTheirDefaultsAndTheGardenRunsOn) {
+    GrowTree(30);
+    OpenPlant(DAISY);
+    AddFriend(SHEEP);
+    const double tapBase = CoefficientManager::TapBase;
+    const double tickBase = CoefficientManager::RedTickBase();
+
+    using Damage = std::function<void(IGUnitInfo&, float)>;
+    const auto grown = [](double IGUnitLevelupInfo::*member) -> Damage {
+        return [member](IGUnitInfo& info, float value) {
+            if (auto* record = dynamic_cast<IGUnitLevelupInfo*>(&info)) record->*member = value;
+        };
+    };
+    const std::pair<const char*, Damage> members[] = {
+        {"PosInCoord.x", [](IGUnitInfo& info, float value) { info.PosInCoord.x = value; }},
+        {"PosInCoord.y", [](IGUnitInfo& info, float value) { info.PosInCoord.y = value; }},
+        {"PosInCoord.z", [](IGUnitInfo& info, float value) { info.PosInCoord.z = value; }},
+        {"RotInCoord.w", [](IGUnitInfo& info, float value) { info.RotInCoord.w = value; }},
+        {"RotInCoord.x", [](IGUnitInfo& info, float value) { info.RotInCoord.x = value; }},
+        {"RotInCoord.y", [](IGUnitInfo& info, float value) { info.RotInCoord.y = value; }},
+        {"RotInCoord.z", [](IGUnitInfo& info, float value) { info.RotInCoord.z = value; }},
+        {"SpeedFactor", [](IGUnitInfo& info, float value) { info.SpeedFactor = value; }},
+        {"AcqResScale_OnLevelUpCap", grown(&IGUnitLevelupInfo::AcqResScale_OnLevelUpCap)},
+        {"ReqResScale_OnLevelUp", grown(&IGUnitLevelupInfo::ReqResScale_OnLevelUp)},
+    };
+    const int indices[] = {IGSkyvine::INDEX, DAISY, SHEEP};
+    for (const auto& [name, damage] : members) {
+        for (const float value : {INFINITY, -INFINITY, NAN, 1e38f, -1.0f}) {
+            SCOPED_TRACE(testing::Message() << name << " = " << value);
+            Restart(eTutorialStep::Max, [&](QPSerializationData& file) {
+                for (int index : indices) damage(*file.unitState->UnitInfos[index], value);
+            });
+            RunSeconds(10);
+
+            ASSERT_TRUE(game->Skyvine);
+            EXPECT_EQ(game->Skyvine->GetLevel(), 30);
+            EXPECT_EQ(CoefficientManager::TapBase, tapBase);
+            EXPECT_EQ(CoefficientManager::RedTickBase(), tickBase);
+            EXPECT_EQ(Units().GetUnitInfo(SHEEP)->SpeedFactor, 0.6f);
+            for (int index : indices) {
+                const Node& unit = Units().GetUnit(index)->Owner();
+                EXPECT_LT(glm::length(unit.Position()), 100) << index;
+                EXPECT_NEAR(
+                    glm::length(Vec4(unit.Rotation().x, unit.Rotation().y, unit.Rotation().z, unit.Rotation().w)), 1,
+                    0.01f)
+                    << index;
+            }
+        }
+    }
 }
 
 TEST_F(UnitsTest, RecordsThatCannotBecomeUnitsAreLoggedAndSkipped) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include "data/DataTest.h"
+#include "data/common/PathBinder.h"
+#include "data/save/FileAccesser.h"
+#include "data/save/IGUnitInfo.h"
 #include "data/save/UserSerializationData.h"
 #include "economy/production/CoefficientManager.h"
 #include "economy/tech/TechManager.h"
@@ -70,10 +74,17 @@ protected:
         scene->Destroy();
     }
 
-    /// Through the save file, as a player's restart goes.
-    void Restart(eTutorialStep step = eTutorialStep::Max) {
+    /// Through the save file, as a player's restart goes; `damage` may change the file in between.
+    void Restart(eTutorialStep step = eTutorialStep::Max,
+                 const std::function<void(QPSerializationData&)>& damage = {}) {
         game->SetTutorialStep(step);
         game->FileSave();
+        if (damage) {
+            QPSerializationData file;
+            ASSERT_TRUE(FileAccesser::LoadToMemory(PathBinder::QPSDataPath(), file));
+            damage(file);
+            ASSERT_TRUE(FileAccesser::SaveToFile(PathBinder::QPSDataPath(), file));
+        }
         CloseGarden();
         UserSerializationData::Instance->Owner().Destroy();
         save = &Node::Create("Save").Add<UserSerializationData>().GetSerializationData();

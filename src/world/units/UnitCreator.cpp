@@ -46,6 +46,102 @@ std::shared_ptr<IGUnitInfo> NewTreeRecord(int uniqueIndex, const TableHeader_Sky
     return info;
 }
 
+std::shared_ptr<IGUnitInfo> NewPlantRecord(int uniqueIndex, const TableHeader_PlantsInfo& row, Quat rotation) {
+    auto info = NewRecord<IGUnitLevelupInfo>(uniqueIndex, eUnitType::Flower, row, row.IsOpenedAtFirstTime, rotation);
+    info->SetUnitInfo_LevelUpObject(row.AcqResNumber, row.BaseAddRes, row.ReqResNumber1,
+                                    IGConstValue::AcqResScale_OnLevelUpCap_Flower, row.ReqResCoefficient);
+    return info;
+}
+
+std::shared_ptr<IGUnitInfo> NewFriendRecord(int uniqueIndex, int groupIndex, const TableHeader_FriendsInfo& row,
+                                            Quat rotation) {
+    auto info = NewRecord<IGUnitCollectInfo>(uniqueIndex, eUnitType::Friends, row, row.IsOpenedAtFirstTime, rotation);
+    info->SpeedFactor = row.SpeedFactor;
+    info->SetGroupIndex(groupIndex);
+    return info;
+}
+
+std::shared_ptr<IGUnitInfo> NewTreasureRecord(int uniqueIndex, const TableHeader_TreasuresInfo& row) {
+    const Quat rotation = Euler(row.RotX, row.RotY, row.RotZ);
+    auto info = NewRecord<IGUnitSpecialInfo>(uniqueIndex, eUnitType::Treasure, row, false, rotation);
+    info->SetSpecialInfo(row.RewardType, row.ResType, row.ResNumber);
+    return info;
+}
+
+/// The record that the game would make now for the unit of a saved one; without its row, an empty one of its kind.
+std::shared_ptr<IGUnitInfo> NewRecordLike(const IGUnitInfo& saved, Quat rotation) {
+    const int index = saved.UniqueIndex;
+    switch (saved.UnitType) {
+        case eUnitType::Skyvine:
+            if (const auto* row = TableDataManager::GetValueOrNull<TableHeader_SkyvineInfo>(IGSkyvine::INDEX)) {
+                return NewTreeRecord(index, *row);
+            }
+            return std::make_shared<IGUnitLevelupInfo>();
+        case eUnitType::Flower:
+            if (const auto* row = TableDataManager::GetValueOrNull<TableHeader_PlantsInfo>(saved.GroupID)) {
+                return NewPlantRecord(index, *row, rotation);
+            }
+            return std::make_shared<IGUnitLevelupInfo>();
+        case eUnitType::Friends:
+            if (const auto* row = TableDataManager::GetValueOrNull<TableHeader_FriendsInfo>(saved.GroupID)) {
+                return NewFriendRecord(index, 0, *row, rotation);
+            }
+            return std::make_shared<IGUnitCollectInfo>();
+        case eUnitType::Treasure:
+            if (const auto* row = TableDataManager::GetValueOrNull<TableHeader_TreasuresInfo>(saved.GroupID)) {
+                return NewTreasureRecord(index, *row);
+            }
+            return std::make_shared<IGUnitSpecialInfo>();
+    }
+    return std::make_shared<IGUnitInfo>();
+}
+
+/// Positions are local to the ground, which is a few dozen metres across.
+constexpr float FARTHEST_COORDINATE = 10'000;
+/// Friends walk at a fraction of a metre a second to a few.
+constexpr float FASTEST_SPEED_FACTOR = 1'000;
+constexpr double LARGEST_SCALE = 1'000'000;
+
+/// A number that the game could never have saved, as a speed of NaN or a place a light year away from a damaged file,
+/// takes its value in a new record of the unit, and the next save holds the one the garden used. Levels are checked
+/// as the save is read.
+void TakeDefaultsForImpossibleNumbers(int index, IGUnitInfo& info, const IGUnitInfo& fresh) {
+    bool isDamaged = false;
+    const auto within = [&](auto& field, auto low, auto high, auto fallback) {
+        using Field = std::remove_reference_t<decltype(field)>;
+        const Field value = WithinOr<Field>(field, static_cast<Field>(low), static_cast<Field>(high), fallback);
+        // NaN differs from itself, and is replaced like any other stray number.
+        if (!(value == field)) isDamaged = true;
+        field = value;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        within(info.PosInCoord[axis], -FARTHEST_COORDINATE, FARTHEST_COORDINATE, fresh.PosInCoord[axis]);
+    }
+    const Vec4 rotation(info.RotInCoord.x, info.RotInCoord.y, info.RotInCoord.z, info.RotInCoord.w);
+    // A saved rotation is of length 1 but for rounding; any other would skew the unit.
+    if (!IsFinite(rotation) || std::abs(glm::length(rotation) - 1) > 0.01f) {
+        info.RotInCoord = fresh.RotInCoord;
+        isDamaged = true;
+    }
+    within(info.SpeedFactor, 0, FASTEST_SPEED_FACTOR, fresh.SpeedFactor);
+
+    auto* grown = dynamic_cast<IGUnitLevelupInfo*>(&info);
+    const auto* freshGrown = dynamic_cast<const IGUnitLevelupInfo*>(&fresh);
+    if (grown && freshGrown) {
+        // A cap step is passed at every `LevelUpCap` levels, and doubles the yield: one too many makes it infinite.
+        const int caps = grown->CurrentLevel / IGConstValue::LevelUpCap;
+        within(grown->CurrentLevelCap, 0, caps, caps);
+        within(grown->AcqResScale_OnLevelUpCap, 1, LARGEST_SCALE, freshGrown->AcqResScale_OnLevelUpCap);
+        within(grown->ReqResScale_OnLevelUp, 0, LARGEST_SCALE, freshGrown->ReqResScale_OnLevelUp);
+    }
+    auto* treasure = dynamic_cast<IGUnitSpecialInfo*>(&info);
+    const auto* freshTreasure = dynamic_cast<const IGUnitSpecialInfo*>(&fresh);
+    if (treasure && freshTreasure) {
+        within(treasure->ResNumber, 0, std::numeric_limits<double>::max(), freshTreasure->ResNumber);
+    }
+    if (isDamaged) Log::Warning("Unit {} had numbers that the game never saves; it takes those of a new one", index);
+}
+
 const TableHeader_SkyvineInfo* TreeRowOrNull() {
     const auto* row = TableDataManager::GetValueOrNull<TableHeader_SkyvineInfo>(IGSkyvine::INDEX);
     if (!row) Log::Error("SkyvineInfo is null!!");
@@ -99,6 +195,7 @@ void UnitCreator::CreateUnitAll(UnitManagerState& state) {
             info->UnitType = TypeOfRecord(*info);
             Log::Warning("Unit {} had a type that names none; its record makes it a {}", index, info->UnitType);
         }
+        TakeDefaultsForImpossibleNumbers(index, *info, *NewRecordLike(*info, RotOnCreate));
         info->SynchronizeToTable();
         if (const IGUnit* unit = CreateIGUnit(info)) TechManager::OnUpdateInfo(unit);
     }
@@ -141,26 +238,15 @@ IGUnit* UnitCreator::CreateIGUnit(const std::shared_ptr<IGUnitInfo>& info) {
 }
 
 IGUnit* UnitCreator::CreatePlant(int uniqueIndex, const TableHeader_PlantsInfo* row) {
-    auto info =
-        NewRecord<IGUnitLevelupInfo>(uniqueIndex, eUnitType::Flower, *row, row->IsOpenedAtFirstTime, RotOnCreate);
-    info->SetUnitInfo_LevelUpObject(row->AcqResNumber, row->BaseAddRes, row->ReqResNumber1,
-                                    IGConstValue::AcqResScale_OnLevelUpCap_Flower, row->ReqResCoefficient);
-    return CreateIGUnit(info);
+    return CreateIGUnit(NewPlantRecord(uniqueIndex, *row, RotOnCreate));
 }
 
 IGUnit* UnitCreator::CreateFriend(int groupIndex, const TableHeader_FriendsInfo* row) {
-    const int index = unitManager.GetUniqueIndexByGroup(groupIndex);
-    auto info = NewRecord<IGUnitCollectInfo>(index, eUnitType::Friends, *row, row->IsOpenedAtFirstTime, RotOnCreate);
-    info->SpeedFactor = row->SpeedFactor;
-    info->SetGroupIndex(groupIndex);
-    return CreateIGUnit(info);
+    return CreateIGUnit(NewFriendRecord(unitManager.GetUniqueIndexByGroup(groupIndex), groupIndex, *row, RotOnCreate));
 }
 
 IGUnit* UnitCreator::CreateTreasure(int uniqueIndex, const TableHeader_TreasuresInfo* row) {
-    const Quat rotation = Euler(row->RotX, row->RotY, row->RotZ);
-    auto info = NewRecord<IGUnitSpecialInfo>(uniqueIndex, eUnitType::Treasure, *row, false, rotation);
-    info->SetSpecialInfo(row->RewardType, row->ResType, row->ResNumber);
-    return CreateIGUnit(info);
+    return CreateIGUnit(NewTreasureRecord(uniqueIndex, *row));
 }
 
 void UnitCreator::CreateTreasures() {
