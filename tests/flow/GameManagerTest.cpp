@@ -97,6 +97,23 @@ TEST_F(GameManagerTest, RewardsGrantWhatTheyName) {
     EXPECT_EQ(game->Diamond(), 30);
 }
 
+TEST_F(GameManagerTest, ARewardThatIsNegativeOrNotFiniteGrantsNothingAndGemsSaturate) {
+    game->AddGem(20);
+    for (const double amount : {-1e308, -1.0, double(NAN), double(INFINITY), -double(INFINITY)}) {
+        for (Reward kind : {Reward::Gem, Reward::Red, Reward::TimeRed}) {
+            EXPECT_FALSE(game->TakeReward(kind, amount)) << EnumName(kind) << " " << amount;
+        }
+    }
+    game->IncreaseLife(Resource::Red, NAN);
+    game->IncreaseLife(Resource::Red, -INFINITY);
+    EXPECT_EQ(game->Diamond(), 20);
+    EXPECT_EQ(Red(), 0);
+    EXPECT_EQ(LinesStarting("A reward of").size(), 15u);
+
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(game->TakeReward(Reward::Gem, 1e308));
+    EXPECT_EQ(game->Diamond(), std::numeric_limits<int>::max());
+}
+
 TEST_F(GameManagerTest, AOneTimePurchaseIsGrantedOnceAndMarkedOnlyIfItGaveSomething) {
     ASSERT_TRUE(TableDataManager::LoadTexts({{"ShopItemInfo",
                                               "1;CashPackage;Package;1;Cash;0;0;;;true;0.0.0;true#"

@@ -34,8 +34,10 @@ public:
 
     // The wallet. Every change goes into the save record at once. `None` and `Max` hold nothing.
 
-    /// Credits an amount of any sign, and tells the shop.
+    /// Credits an amount of any sign, and tells the shop. NaN and minus infinity are refused with an error.
     void IncreaseLife(Enum_ResourceType resource, double amount);
+    /// Whether a reward of this amount may be paid: neither negative nor NaN nor infinite.
+    static bool IsGrantable(double amount);
     /// Pays if the wallet covers the cost. Telling the shop is the caller's business.
     bool DoSubtraction(Enum_ResourceType resource, double cost);
     /// Puts back what `DoSubtraction` took for a purchase that failed; it does not count as income.

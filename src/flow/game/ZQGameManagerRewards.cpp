@@ -107,6 +107,11 @@ bool ZQGameManager::TakeReward(Enum_RewardType type, double value, int callID) {
 bool ZQGameManager::TakeAmountReward(Enum_RewardType type, double value, double amount) {
     const Enum_UserPropertyType property = ExtensionMethods::ConvertToProperty(type);
     if (property == Enum_UserPropertyType::Max) return false;
+    // A table patch can name any amount: a negative one would take from the wallet, an infinite one fill it for good.
+    if (!IsGrantable(amount)) {
+        Log::Error("A reward of {} {} was refused", amount, type);
+        return false;
+    }
     if (property == Enum_UserPropertyType::Gem) {
         AddGem(Truncate(amount));
     } else {

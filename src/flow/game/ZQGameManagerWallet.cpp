@@ -1,5 +1,6 @@
 // The wallet, and the taps and timers that fill it.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/save/QPSerializationData.h"
@@ -8,6 +9,7 @@
 #include "data/text/TextColor.h"
 #include "economy/goals/EventCollecter.h"
 #include "economy/production/CoefficientManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "flow/camera/ZQCameraManager.h"
 #include "flow/game/ZQGameManager.h"
@@ -61,8 +63,14 @@ void ZQGameManager::SetResourceNumber(Enum_ResourceType resource, double amount)
     lifeNumber[ToInt(resource)] = platformData->UserInfo.Life[ToInt(resource)] = std::min(amount, LARGEST_AMOUNT);
 }
 
+bool ZQGameManager::IsGrantable(double amount) {
+    return amount >= 0 && amount <= LARGEST_AMOUNT;
+}
+
 void ZQGameManager::IncreaseLife(Enum_ResourceType resource, double amount) {
     if (!IsHeld(resource)) return;
+    // NaN and minus infinity would stay in the wallet, and in the save, for good; plus infinity fills it up.
+    if (std::isnan(amount) || amount < -LARGEST_AMOUNT) return Log::Error("{} {} was not credited", amount, resource);
     SetResourceNumber(resource, GetResourceNumber(resource) + amount);
     if (UI3D_All::Instance) UI3D_All::Instance->CheckRefreshShopItems(resource);
     if (resource == Red) EventCollecter::Enqueue(Enum_CollectionEvent::SavePoint, amount);

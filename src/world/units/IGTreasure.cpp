@@ -35,6 +35,10 @@ bool IGTreasure::OnCommand() {
     if (!IsCollectable(type)) return false;
 
     const double amount = GetRewardAmount();
+    if (!ZQGameManager::IsGrantable(amount)) {
+        Log::Error("IGTreasure.OnCommand refused {} {}", amount, type);
+        return false;
+    }
     ZQGameManager::Instance->IncreaseLife(type, amount);
     const std::string& sprite = CommonConfig::GetValue(Format("{0}PlusSprite", type));
     const std::string title =
