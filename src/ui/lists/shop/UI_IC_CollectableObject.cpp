@@ -144,7 +144,7 @@ bool UI_IC_CollectableObject::OnCreateFriend(bool isFirst) {
     }
     UI3D_All::Instance->CheckRefreshShopItems(tableInfo->ReqResType1);
     if (tableInfo->PowFactor > 1) {
-        const int percent = static_cast<int>(std::lrint((tableInfo->PowFactor - 1) * 100));
+        const int percent = Truncate(std::round((tableInfo->PowFactor - 1) * 100));
         UI_Popup::Instance->ShowToast([pattern = GetNoticeKey(), title = TitleLocalizationKey, percent] {
             return Format(LocalLanguageManager::GetLocalString(pattern), LocalLanguageManager::GetLocalString(title),
                           percent);

@@ -64,7 +64,7 @@ void UI_SkillLevelUpGridItem::OnClickButton() {
 bool UI_SkillLevelUpGridItem::Upgrade() {
     const TableHeader_SkillLevelData* next = NextLevelData();
     if (!HasLevelForSale() || !next || SkillData->Cost > ZQGameManager::Instance->Diamond()) return false;
-    ZQGameManager::Instance->AddGem(-static_cast<int>(SkillData->Cost));
+    ZQGameManager::Instance->AddGem(Truncate(-SkillData->Cost));
     SkillManager::AddOrUpdate(SkillID(), Level() + 1);
     BuffManager::UpdateBuff(next);
     UI3D_All::Instance->RefreshSkillView(SkillInfo);

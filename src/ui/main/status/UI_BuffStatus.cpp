@@ -10,7 +10,7 @@
 
 void UI_UserBuff::ShowTime(float seconds) {
     // A wrong device clock can put the end of a buff centuries ahead.
-    const int whole = static_cast<int>(std::min(seconds, 1e9f));
+    const int whole = Truncate(std::min(seconds, 1e9f));
     if (std::exchange(shownSeconds, whole) == whole) return;
     BuffValue->SetText(whole < 3600 ? Format("{0:D2}:{1:D2}", whole / 60, whole % 60)
                                     : Format("{0:D2}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60));
