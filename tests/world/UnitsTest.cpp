@@ -307,6 +307,27 @@ TEST_F(UnitsTest, NumbersThatTheGameNeverSavesTakeTheirDefaultsAndTheGardenRunsO
     }
 }
 
+TEST_F(UnitsTest, TheWalletAndTimesOfADamagedSaveGoOnFromZero) {
+    game->IncreaseLife(Red, 50);
+    for (const double value : {double(INFINITY), -double(INFINITY), double(NAN), -1.0}) {
+        SCOPED_TRACE(value);
+        Restart(eTutorialStep::Max, [&](QPSerializationData& file) {
+            UserInfo& user = file.UserInfo;
+            user.Life[ToInt(Red)] = user.PlayTime = user.AccPlayTime = value;
+            user.PropertyCumulativeAmount[ToInt(Red)] = user.PropertyLastEventLog[ToInt(Red)] = value;
+            user.Diamond = -2'147'483'628;
+        });
+        RunSeconds(10);
+        const UserInfo& user = save->UserInfo;
+        EXPECT_EQ(std::tuple(user.PlayTime, user.AccPlayTime, user.PropertyLastEventLog[ToInt(Red)]),
+                  std::tuple(0, 0, 0));
+        EXPECT_EQ(game->Diamond(), 0);
+        game->IncreaseLife(Red, 10);
+        EXPECT_EQ(Held(Red), 10);
+        EXPECT_EQ(user.PropertyCumulativeAmount[ToInt(Red)], 10);
+    }
+}
+
 TEST_F(UnitsTest, RecordsThatCannotBecomeUnitsAreLoggedAndSkipped) {
     UnitManagerState state;
     const auto add = [&](std::shared_ptr<IGUnitInfo> info, int index, eUnitType type, const char* name) {

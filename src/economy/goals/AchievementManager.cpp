@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "data/save/QPSerializationData.h"
 #include "data/tables/TableDataManager.h"
@@ -45,6 +46,8 @@ void AchievementManager::Init(QPSerializationData& save) {
     for (const Record& record : userInfos) {
         const auto* row = TableDataManager::GetValueOrNull<TableHeader_AchievementInfo>(record->ID);
         if (row && EnumName(record->collectionType).empty()) record->collectionType = row->CollectionEvent;
+        // Progress of NaN or of an infinity, from a damaged save, would never count on.
+        if (!std::isfinite(record->processValue)) record->processValue = 0;
     }
     UpdateUserInfos();
     CheckNotice(userInfos);

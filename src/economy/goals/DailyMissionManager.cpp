@@ -1,6 +1,7 @@
 #include "economy/goals/DailyMissionManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/save/QPSerializationData.h"
 #include "data/tables/CommonConfig.h"
@@ -32,6 +33,8 @@ void DailyMissionManager::Init(QPSerializationData& save, DateTime lastReset) {
     for (const Record& record : userInfos) {
         const auto* row = RowOf(record);
         if (row && EnumName(record->collectionType).empty()) record->collectionType = row->CollectionEvent;
+        // Progress of NaN or of an infinity, from a damaged save, would never count on.
+        if (!std::isfinite(record->processValue)) record->processValue = 0;
     }
     CreateUserInfo();
 

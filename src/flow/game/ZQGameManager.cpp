@@ -2,6 +2,7 @@
 #include "flow/game/ZQGameManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/common/PathBinder.h"
 #include "data/save/UserSerializationData.h"
@@ -39,6 +40,33 @@
 #include "world/units/IGSkyvine.h"
 #include "world/units/UnitCreator.h"
 
+namespace {
+
+/// Far beyond a lifetime of play.
+constexpr double LONGEST_PLAY_SECONDS = 1e10;
+
+/// Amounts and times that the game could never have saved, as NaN or a negative balance from a damaged file, go on
+/// from 0, and the next save holds that.
+void TakeDefaultsForImpossibleNumbers(UserInfo& user) {
+    constexpr double LARGEST = std::numeric_limits<double>::max();
+    bool isDamaged = false;
+    const auto within = [&](auto& field, auto high) {
+        const auto value = WithinOr<std::remove_reference_t<decltype(field)>>(field, 0, high, 0);
+        // NaN differs from itself, and is replaced like any other stray number.
+        if (!(value == field)) isDamaged = true;
+        field = value;
+    };
+    for (double& amount : user.Life) within(amount, LARGEST);
+    for (double& amount : user.PropertyCumulativeAmount) within(amount, LARGEST);
+    for (double& amount : user.PropertyLastEventLog) within(amount, LARGEST);
+    within(user.Diamond, std::numeric_limits<int>::max());
+    within(user.PlayTime, LONGEST_PLAY_SECONDS);
+    within(user.AccPlayTime, LONGEST_PLAY_SECONDS);
+    if (isDamaged) Log::Warning("The save held amounts or times that the game never saves; they start from 0");
+}
+
+} // namespace
+
 void ZQGameManager::OnAwake() {
     Instance = this;
     if (!TableDataManager::Load(PathBinder::TableDataPath())) Log::Error("Failed to TableDataManager.Load()");
@@ -57,6 +85,7 @@ void ZQGameManager::OnAwake() {
 
 void ZQGameManager::StartManagers() {
     QPSerializationData& save = *platformData;
+    TakeDefaultsForImpossibleNumbers(save.UserInfo);
     lifeNumber = save.UserInfo.Life;
     AchievementManager::Init(save);
     DailyMissionManager::Init(save, ResetDailyMissionUTC());
