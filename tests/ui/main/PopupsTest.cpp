@@ -111,6 +111,20 @@ TEST_F(ScreenLayerTest, ThePanelPopupsCloseEachByItself) {
     EXPECT_FALSE(IsShown("Coupon"));
 }
 
+TEST_F(ScreenLayerTest, TheCouponNamesTheGemsThatItPaysWhateverAPatchSays) {
+    for (const auto& [value, shown] : {std::pair{"100", "Your gift: 100 Gems"},
+                                       {"2.5", "Your gift: 2 Gems"},
+                                       {"-1e308", "Your gift: 0 Gems"},
+                                       {"1e308", "Your gift: 2147483647 Gems"}}) {
+        TableDataManager::LoadTexts({{"LanguagePack", "coupon_reward;;Your gift: {0} Gems;;;;;;"},
+                                     {"CommonConfig", Format("CouponRewardValue;{0}#", value)}});
+        popups->ShowCoupon(true);
+        RunFrames();
+        EXPECT_TRUE(Reads(shown)) << value;
+        popups->ShowCoupon(false);
+    }
+}
+
 TEST_F(ScreenLayerTest, EachCouponErrorDoublesTheWaitUntilThePopupIsOpenedAgain) {
     CouponPopup& coupon = *popups->UI_PopupPanel->couponDlg;
     const auto waitAfterError = [&] {

@@ -11,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/TweenPlayer.h"
+#include "flow/game/ZQGameManager.h"
 #include "services/facade/APIManager.h"
 #include "services/server/Coupon.h"
 #include "ui/main/popups/UI_Popup.h"
@@ -25,7 +26,9 @@ void CouponPopup::OnEnable() {
     title->SetText(Text("coupon_title"));
     getDescription->SetText(Text("msg_1"));
     subDescription->SetText(Text("coupon_description"));
-    const int gems = CommonConfig::GetValue<int>(TableEnum_CommonConfig::CouponRewardValue);
+    // A table patch can name any amount; the popup names what the coupon pays.
+    const double reward = CommonConfig::GetValue<double>(TableEnum_CommonConfig::CouponRewardValue);
+    const int gems = ZQGameManager::IsGrantable(reward) ? Truncate(reward) : 0;
     rewardDescription->SetText(Format(Text("coupon_reward"), gems));
     errDescription->SetText("");
     input->SetValue("");
