@@ -60,6 +60,19 @@ TEST_F(EnvironmentTest, TheClockRunsAtItsSpeedAndJumpsInTens) {
     EXPECT_NEAR(MinuteOfDay() - start, 40, 1);
 }
 
+TEST_F(EnvironmentTest, TheClockRunsOnAfterASpeedOrAJumpThatIsNotFinite) {
+    for (const float wrong : {INFINITY, -INFINITY, NAN}) {
+        SCOPED_TRACE(wrong);
+        world->SetTimeSpeed(wrong);
+        world->AddTime(wrong);
+        RunFrames(5);
+        world->SetTimeSpeed(10);
+        const int start = MinuteOfDay();
+        RunSeconds(25);
+        EXPECT_NEAR((MinuteOfDay() - start + 24 * 60) % (24 * 60), 10, 1);
+    }
+}
+
 TEST_F(EnvironmentTest, NightChangesSkyLightDropsAndMusicAndLeavesOneTrackPlaying) {
     GrowTree(1);
     RunSeconds(2);

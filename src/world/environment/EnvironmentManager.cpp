@@ -1,6 +1,7 @@
 #include "world/environment/EnvironmentManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Light.h"
 #include "flow/game/ZQGameManager.h"
@@ -106,7 +107,9 @@ void EnvironmentManager::AddTime(float minute) {
 }
 
 Routine EnvironmentManager::HurrySun(float minutes) {
-    for (; minutes > 0; minutes -= MINUTES_PER_JUMP) {
+    // Counted in jumps, since a float of many minutes no longer drops by one; a time that is not finite passes none.
+    const int jumps = std::isfinite(minutes) ? Truncate(std::ceil(minutes / MINUTES_PER_JUMP)) : 0;
+    for (int jump = 0; jump < jumps; ++jump) {
         SunLight->Rotate_AddTime(MINUTES_PER_JUMP);
         co_await Seconds(0.01f);
     }

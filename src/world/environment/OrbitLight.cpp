@@ -1,5 +1,7 @@
 #include "world/environment/OrbitLight.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "world/environment/EnvironmentManager.h"
@@ -25,6 +27,8 @@ void OrbitLight::OnFrame() {
 }
 
 void OrbitLight::Rotate_Lookat(Vec3 rotateTarget, float angle) {
+    // A turn that is not finite, as from a time speed of infinity, would leave the sun nowhere for good.
+    if (!std::isfinite(angle)) return;
     Node& sun = directional->Owner();
     sun.RotateAround(rotateTarget, RIGHT, angle);
     sun.LookAt(rotateTarget);
