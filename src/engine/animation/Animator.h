@@ -33,8 +33,9 @@ public:
     /// Only a clip that does not loop finishes.
     Animator& WhenFinished(std::string_view from, std::string_view to, float fade = DEFAULT_FADE);
     Animator& OnState(std::string_view state, Hook enter, Hook exit = {});
-    /// A clip's event fires exactly once each time playback passes it, however long the frame. A hook that fails is
-    /// logged, and the hooks after it still hear their events.
+    /// A clip's event fires exactly once each time playback passes it, however long the frame, for up to a thousand
+    /// passes of a looping clip in one step; the passes beyond are dropped whole. A hook that fails is logged, and the
+    /// hooks after it still hear their events.
     Animator& OnEvent(std::string name, Hook hook);
 
     // Control. Unknown parameters are ignored.
@@ -46,7 +47,7 @@ public:
     /// Seconds into the current state's clip.
     float StateTime() const { return time; }
 
-    /// Scales the playback of every state.
+    /// Scales the playback of every state. A step that it makes infinite or NaN is not played.
     float Speed = 1;
 
     void OnEnable() override;
