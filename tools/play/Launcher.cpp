@@ -56,10 +56,22 @@ bool Launch(Phone::Options& options, const Player& play) {
 }
 
 bool LaunchScript(Phone::Options& options, std::span<const Command> commands) {
+    // A restart closes the game, not the phone: its clock stays as wrong and its network as they were left.
+    struct Kept {
+        double ClockShift;
+        bool IsOnline;
+    };
+    static auto* kept = static_cast<Kept*>(AllocateShared(sizeof(Kept)));
     while (true) {
         const auto restart = std::ranges::find(commands, "restart", [](const Command& line) { return line.Words[0]; });
-        if (!Launch(options, [&](Phone& phone) { return RunCommands(phone, {commands.begin(), restart}); }))
-            return false;
+        const bool passed = Launch(options, [&](Phone& phone) {
+            const bool played = RunCommands(phone, {commands.begin(), restart});
+            *kept = {phone.ClockShift(), phone.IsOnline()};
+            return played;
+        });
+        if (!passed) return false;
+        options.ClockShift = kept->ClockShift;
+        options.Offline = !kept->IsOnline;
         if (restart == commands.end()) return true;
         if (restart->Words.size() > 1) options.Start = options.Start.AddSeconds(std::stod(restart->Words[1]));
         commands = {restart + 1, commands.end()};

@@ -29,5 +29,6 @@ pid_t LaunchInBackground(const Phone::Options& options, const Player& play);
 /// False when `play` says so or the game crashes. Afterwards `options.Start` is the time at which it was closed.
 bool Launch(Phone::Options& options, const Player& play);
 
-/// Runs a script, launching the game anew after each "restart [SECONDS]".
+/// Runs a script, launching the game anew after each "restart [SECONDS]" on the same phone, whose clock and network
+/// stay as the script left them. Afterwards `options` holds them too.
 bool LaunchScript(Phone::Options& options, std::span<const Command> commands);

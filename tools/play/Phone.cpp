@@ -31,10 +31,17 @@ std::unique_ptr<LocalServices> StartServers(const Phone::Options& options, const
     return servers;
 }
 
+/// Before the game starts, which may read the clock at once.
+double ShiftDevice(SimulatedClock& clock, double seconds) {
+    clock.ShiftDevice(seconds);
+    return seconds;
+}
+
 } // namespace
 
 Phone::Phone(const Options& options)
     : clock(options.Start),
+      clockShift(ShiftDevice(clock, options.ClockShift)),
       picturesFolder(options.PicturesFolder),
       servers(StartServers(options, clock)),
       display({.Title = "Skyvine", .Size = options.Size, .Offscreen = true}),
@@ -146,8 +153,17 @@ void Phone::GoAway(double seconds) {
     RunFrame();
 }
 
+void Phone::ShiftClock(double seconds) {
+    clock.ShiftDevice(seconds);
+    clockShift += seconds;
+}
+
 void Phone::SetNetwork(bool connected) {
     Reachability::SetDisconnected(!connected);
+}
+
+bool Phone::IsOnline() const {
+    return !Reachability::IsDisconnected();
 }
 
 std::optional<Image> Phone::TakeShot() {

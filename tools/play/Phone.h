@@ -24,6 +24,8 @@ public:
         uint64_t Seed = 1;
         DateTime Start = DateTime::FromDate(2026, 3, 5, 12);
         bool Offline = false;
+        /// Seconds by which the device's clock is ahead of the true time.
+        double ClockShift = 0;
         bool Development = false;
         /// Where `picture` writes; with none it writes nothing.
         std::filesystem::path PicturesFolder;
@@ -53,8 +55,10 @@ public:
 
     /// Pauses the game, lets the time pass and resumes it.
     void GoAway(double seconds);
-    void ShiftClock(double seconds) { clock.ShiftDevice(seconds); }
+    void ShiftClock(double seconds);
     void SetNetwork(bool connected);
+    double ClockShift() const { return clockShift; }
+    bool IsOnline() const;
     /// Gives the window a new size, as a player who drags its corner; the game sees it in the next frame.
     void Resize(glm::ivec2 size) { display.Resize(size); }
 
@@ -72,6 +76,7 @@ private:
     void Stroke(double seconds, const std::function<Vec2(float progress)>& path);
 
     SimulatedClock clock;
+    double clockShift = 0;
     std::filesystem::path picturesFolder;
     std::unique_ptr<LocalServices> servers;
     Display display;
