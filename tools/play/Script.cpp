@@ -1,6 +1,10 @@
 #include "play/Script.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <map>
 
@@ -17,6 +21,17 @@ constexpr double PATIENCE_SECONDS = 60;
 constexpr double GLANCE_SECONDS = 0.1;
 
 using Words = std::span<const std::string>;
+
+/// In one write, after what waits in the buffer: when standard output and standard error go to one file, the log's
+/// lines would otherwise land inside a long line wherever the buffer happened to fill.
+void PrintWhole(const std::string& text) {
+    std::fflush(stdout);
+    for (size_t written = 0; written < text.size();) {
+        const ssize_t count = write(STDOUT_FILENO, text.data() + written, text.size() - written);
+        if (count < 0 && errno != EINTR) return;
+        written += std::max<ssize_t>(count, 0);
+    }
+}
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw std::runtime_error(reason);
@@ -198,7 +213,7 @@ const std::map<std::string, void (*)(Phone&, Words)> COMMANDS{
     {"expect", Expect},
     {"shot", TakeShot},
     {"picture", TakePicture},
-    {"state", [](Phone& phone, Words) { fmt::print("{}\n", DescribeState(phone)); }},
+    {"state", [](Phone& phone, Words) { PrintWhole(DescribeState(phone) + "\n"); }},
 };
 
 } // namespace
@@ -222,7 +237,8 @@ bool RunCommands(Phone& phone, std::span<const Command> commands) {
             if (found == COMMANDS.end()) Fail("there is no such command");
             found->second(phone, Words(command.Words).subspan(1));
         } catch (const std::exception& failure) {
-            fmt::print("{}: {}\nFailed: {}\n{}\n", command.Where, command.Line, failure.what(), DescribeState(phone));
+            PrintWhole(fmt::format("{}: {}\nFailed: {}\n{}\n", command.Where, command.Line, failure.what(),
+                                   DescribeState(phone)));
             return false;
         }
     }
