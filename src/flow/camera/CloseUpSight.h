@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Handle.h"
 
+class Collider;
 class Drawable;
 class Node;
 
@@ -19,8 +20,17 @@ public:
     void Update(const Node* target, Vec3 eye, Vec3 goal);
 
 private:
+    /// The colliders of the unit that comes at that place in the garden's order, looked for only when another unit came
+    /// there last time: a unit's touch areas come with it and are not added later.
+    const std::vector<Handle<Collider>>& CollidersOf(const Node& unit, size_t place);
     void Conceal(const Node& unit);
     void RevealAll();
 
+    struct Known {
+        Handle<const Node> Unit;
+        std::vector<Handle<Collider>> Colliders;
+    };
+    /// In the order in which the garden lists its units.
+    std::vector<Known> units;
     std::vector<Handle<Drawable>> concealed;
 };
