@@ -57,7 +57,6 @@ Camera& AddMainCamera(Node& node) {
 
 ZQCameraManager& BuildCameras(Node& area) {
     auto& clicker = AddOrbitRig<ZQCameraClicker>(area.AddChild("ClickerRig"));
-    clicker.TargetObjectZoomFactor = 2;
 
     auto& cameras = area.Add<ZQCameraManager>();
     cameras.Cameras = {AddFreeFlyRig(area.AddChild("FreeFlyRig")),

@@ -38,7 +38,8 @@ TEST_F(CameraTest, TheTreeIsFramedByItsGradeAndShiftedLeftForAPanel) {
 
 TEST_F(CameraTest, ADragTurnsItAfterAMomentAndPinchAndWheelZoomWithinTheTargetsLimits) {
     cameras->SetCamera_Clicker(target, false);
-    const float framed = 3 * clicker->TargetObjectZoomFactor;
+    // A diagonal of 3, at one and a half units for each.
+    const float framed = 4.5f;
     EXPECT_FLOAT_EQ(cameras->GetCameraZoom(), framed);
 
     const float yaw = clicker->xOrbit;
