@@ -172,3 +172,50 @@ TEST_F(MotionTest, AgentsGoRoundWhatStandsOnTheGroundAndOverPebbles) {
     ASSERT_TRUE(agent.SetDestination({3, 0, -3}));
     EXPECT_GT(agent.RemainingDistance(), 13) << "round the wall's end, not through it";
 }
+
+TEST_F(MotionTest, AgentsKeepTheirBodiesApartWhetherTheyWalkStandOrAreHeld) {
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0, 12, 24, 36}), {}, {}, {}));
+    const auto body = [](Vec3 at) -> NavAgent& {
+        Node& node = Node::Create("Body");
+        node.SetLocalPosition(at);
+        NavAgent& agent = node.Add<NavAgent>();
+        agent.Radius = 0.4f;
+        agent.Speed = 2;
+        return agent;
+    };
+    const auto apart = [](const NavAgent& a, const NavAgent& b) {
+        const Vec3 between = a.Owner().Position() - b.Owner().Position();
+        return glm::length(Vec2(between.x, between.z));
+    };
+    // Two on one spot; one that walks past another's middle; one sent into another's; one that stands in a held one.
+    NavAgent& twin = body({0, 0, 0});
+    NavAgent& otherTwin = body({0.01f, 0, 0});
+    NavAgent& passer = body({9, 0, 0.05f});
+    NavAgent& bystander = body({12, 0, 0});
+    NavAgent& visitor = body({21, 0, 0});
+    NavAgent& host = body({24, 0, 0});
+    NavAgent& diver = body({36, 0, 0});
+    NavAgent& bather = body({36.1f, 0, 0});
+    diver.IsHeld = true;
+    diver.Owner().SetPosition({36, -0.3f, 0});
+    ASSERT_TRUE(passer.SetDestination({15, 0, 0}));
+    ASSERT_TRUE(visitor.SetDestination({24, 0, 0}));
+
+    float nearest = 1;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        nearest = std::min(nearest, apart(passer, bystander));
+    }
+    EXPECT_NEAR(apart(twin, otherTwin), 0.8f, 0.02f) << "both gave way until they touch";
+    EXPECT_GT(nearest, 0.7f) << "round the bystander, not through it";
+    EXPECT_TRUE(IsNear(passer.Owner().Position(), {15, 0, 0}, 0.1f));
+    EXPECT_FALSE(visitor.HasPath()) << "touching the host is as near as it gets";
+    EXPECT_NEAR(apart(visitor, host), 0.85f, 0.06f);
+    EXPECT_LT(glm::distance(host.Owner().Position(), Vec3(24, 0, 0)), 0.1f);
+    EXPECT_EQ(diver.Owner().Position(), Vec3(36, -0.3f, 0)) << "held, it is neither pushed nor raised";
+    EXPECT_NEAR(apart(diver, bather), 0.8f, 0.02f);
+
+    diver.IsHeld = false;
+    RunFrames();
+    EXPECT_NEAR(diver.Owner().Position().y, 0, 0.05f);
+}

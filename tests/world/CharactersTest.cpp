@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Model.h"
 #include "world/WorldTest.h"
 #include "world/units/SpeechBubble.h"
 
@@ -191,6 +192,34 @@ TEST_F(CharactersTest, TheHippoSpendsTheDayUnderAndARestartSinksItNoFurther) {
     RunSeconds(1.5);
     EXPECT_NEAR(height(), ground, 0.05f);
     EXPECT_TRUE(RunUntil([&] { return Apart(*Units().GetUnit(HIPPO), place) > 0.8f; }, 30));
+}
+
+TEST_F(CharactersTest, FriendsBornOnOneSpotStandApartWhetherTheyWanderPatrolFollowOrLieUnderWater) {
+    // Two hippos that sink at once, patrolling giraffes, a couple, a hen with her chicks and wanderers, all on one
+    // spot.
+    for (int id : {HIPPO, HIPPO, GIRAFFE, GIRAFFE, DEER, DEER, HEN, CHICK, CHICK, SHEEP, SHEEP, RABBIT}) AddFriend(id);
+    const auto body = [](const IGUnit& unit) {
+        const Vec3 size = Models::Find(unit.Owner().Name)->RestBounds().Size();
+        return std::max(size.x, size.z) / 2;
+    };
+    std::vector<std::string> overlaps;
+    for (int check = 0; check < 60; ++check) {
+        RunSeconds(1);
+        const std::vector<int> friends = Units().GetKeyList(eUnitType::Friends);
+        for (auto a = friends.begin(); a != friends.end(); ++a) {
+            for (auto b = a + 1; b != friends.end(); ++b) {
+                const IGUnit& first = *Units().GetUnit(*a);
+                const IGUnit& second = *Units().GetUnit(*b);
+                const Vec3 apart = first.Owner().Position() - second.Owner().Position();
+                if (glm::length(Vec2(apart.x, apart.z)) >= 0.7f * (body(first) + body(second))) continue;
+                overlaps.push_back(
+                    Format("{0} in {1} after {2} s", first.Owner().Name, second.Owner().Name, check + 1));
+            }
+        }
+    }
+    EXPECT_THAT(overlaps, testing::IsEmpty());
+    for (const int hippo : {int(HIPPO), HIPPO + 1})
+        EXPECT_TRUE(Units().GetUnit(hippo)->Owner().Get<ZQCharacter>()->IsFreeze());
 }
 
 } // namespace

@@ -13,7 +13,10 @@ constexpr int MAX_CORNERS = 64;
 constexpr float ARRIVAL_DISTANCE = 0.05f;
 /// The slowest it brakes to, and the fastest others push it, as shares of its speed: it always gets there.
 constexpr float CRAWL = 0.4f;
-constexpr float JOSTLE = 0.3f;
+/// How fast an agent draws out of the others' bodies: at least this pace in units a second, and deep inside at this
+/// share of the way out each second, so that it neither jumps out nor stays in.
+constexpr float GIVE_WAY_PACE = 1.5f;
+constexpr float GIVE_WAY_RATE = 8;
 const Vec3 PLACEMENT_REACH{1, 10, 1};
 const Vec3 DESTINATION_REACH{1, 4, 1};
 const Vec3 FAR_DESTINATION_REACH{20, 20, 20};
@@ -22,6 +25,11 @@ LiveList<NavAgent> agents;
 
 Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
+}
+
+/// The speed it may walk at, for the crowd; one that is not finite walks nowhere.
+float Pace(const NavAgent& agent) {
+    return std::isfinite(agent.Speed) ? std::max(agent.Speed, 0.0f) : 0;
 }
 
 } // namespace
@@ -161,63 +169,112 @@ float NavAgent::RemainingDistance() const {
     return length;
 }
 
+bool NavAgent::IsInAnother() const {
+    constexpr float TOUCH = 0.02f;
+    return glm::length(push) > TOUCH;
+}
+
 void NavAgent::CompleteLink() {
     if (std::exchange(onLink, false) && IsOnMesh()) ShowPosition();
 }
 
 void NavAgent::StepAll() {
     if (Time::Delta() <= 0) return;
-    FindCrowding();
+    FindCrowding(Time::Delta());
     agents.ForEach([](NavAgent& agent) { agent.Step(Time::Delta()); });
 }
 
-void NavAgent::FindCrowding() {
+void NavAgent::FindCrowding(float seconds) {
     struct Standing {
         Vec3 Position;
         NavAgent* Agent;
+        /// Held, or jumping where its link leads: it gives way to none.
+        bool IsFast;
     };
     static std::vector<Standing> crowd;
     crowd.clear();
     float widest = 0;
+    float fastest = 0;
     agents.ForEach([&](NavAgent& agent) {
-        agent.push = Vec3(0);
-        if (!agent.IsOnMesh() || agent.onLink) return;
+        agent.push = agent.touching = Vec3(0);
+        agent.gap = 0;
+        agent.isCrowdedOut = false;
+        if (!agent.IsOnMesh() && !agent.IsHeld) return;
+        const bool isFast = agent.IsHeld || agent.onLink;
         // The tiny shift tells apart those who stand on the very same spot.
         const auto turn = static_cast<float>(crowd.size());
-        crowd.push_back({Flat(agent.path->Position()) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent});
+        const Vec3 position = isFast ? agent.Owner().Position() : agent.path->Position();
+        crowd.push_back({Flat(position) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent, isFast});
         widest = std::max(widest, agent.Radius);
+        fastest = std::max(fastest, Pace(agent));
     });
 
+    // Whether the end of its path lies inside the other's body, so that it can get no nearer than it stands.
+    const auto isCrowdedOut = [](const NavAgent& agent, Vec3 other, float room) {
+        if (!agent.hasPath || agent.IsHeld) return false;
+        const float* end = agent.path->Corridor.getTarget();
+        return glm::distance(Vec3(end[0], 0, end[2]), other) < room;
+    };
     std::ranges::sort(crowd, {}, [](const Standing& standing) { return standing.Position.x; });
     for (auto a = crowd.begin(); a != crowd.end(); ++a) {
-        for (auto b = a + 1; b != crowd.end() && b->Position.x - a->Position.x < a->Agent->Radius + widest; ++b) {
+        NavAgent& first = *a->Agent;
+        const float farthest = first.Radius + widest + (Pace(first) + fastest) * seconds;
+        for (auto b = a + 1; b != crowd.end() && b->Position.x - a->Position.x < farthest; ++b) {
+            NavAgent& second = *b->Agent;
             const Vec3 apart = b->Position - a->Position;
-            const float room = a->Agent->Radius + b->Agent->Radius;
+            const float room = first.Radius + second.Radius;
+            // Those it could walk into within this step count as touching, so that a quick one cannot run in.
+            const float reach = room + (Pace(first) + Pace(second)) * seconds;
             const float squared = glm::dot(apart, apart);
-            if (squared >= room * room * 0.9f || squared == 0) continue;
+            if (squared >= reach * reach || squared == 0) continue;
             const float distance = std::sqrt(squared);
-            const Vec3 push = apart / distance * Clamp01(3 * (1 - distance / room));
-            a->Agent->push -= push;
-            b->Agent->push += push;
+            const Vec3 away = apart / distance;
+            const float gap = std::max(distance - room, 0.0f);
+            for (NavAgent* agent : {&first, &second})
+                agent->gap = agent->touching == Vec3(0) ? gap : std::min(agent->gap, gap);
+            first.touching += away;
+            second.touching -= away;
+            first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
+            second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
+            if (distance >= room) continue;
+            if (a->IsFast && b->IsFast) continue;
+            const float firstShare = a->IsFast ? 0 : b->IsFast ? 1 : 0.5f;
+            first.push -= away * ((room - distance) * firstShare);
+            second.push += away * ((room - distance) * (1 - firstShare));
         }
     }
 }
 
 void NavAgent::Step(float seconds) {
-    if (onLink) return;
+    if (IsHeld) pace = 0;
+    if (onLink || IsHeld) return;
     if (Owner().LocalPosition() != shownPosition) PlaceOnMesh();
     if (!IsOnMesh()) return;
 
     if (!hasPath || IsStopped) pace = 0;
     Vec3 move = hasPath && !IsStopped ? StepAlongPath(seconds) : Vec3(0);
     if (onLink) return;
-    if (push != Vec3(0)) move += MoveTowards(Vec3(0), push, 1) * (std::min(Speed, 1.5f) * JOSTLE * seconds);
+    move = Sidestep(move);
+    move += MoveTowards(Vec3(0), push, std::max(GIVE_WAY_PACE, GIVE_WAY_RATE * glm::length(push)) * seconds);
     // A speed that is not finite makes a move that the mesh cannot take.
     if (move == Vec3(0) || !IsFinite(move)) return;
 
     const Vec3 next = path->Position() + move;
     path->Corridor.movePosition(&next.x, NavMesh::Query(), &path->Filter);
     ShowPosition();
+}
+
+Vec3 NavAgent::Sidestep(Vec3 move) const {
+    if (touching == Vec3(0) || move == Vec3(0)) return move;
+    const Vec3 ahead = Normalized(touching);
+    // It may close the gap to the nearest; what goes further would go into the others.
+    const float into = glm::dot(move, ahead) - gap;
+    if (into <= 0) return move;
+    // What would have gone into the others goes round them, on the side it already leans to, or else to the right.
+    const Vec3 along = move - ahead * into;
+    Vec3 side(ahead.z, 0, -ahead.x);
+    if (glm::dot(along, side) < 0) side = -side;
+    return along + side * into;
 }
 
 Vec3 NavAgent::StepAlongPath(float seconds) {
@@ -231,7 +288,8 @@ Vec3 NavAgent::StepAlongPath(float seconds) {
     const float distance = glm::length(ahead);
     const bool lastLeg = count == 0 || (flags[0] & DT_STRAIGHTPATH_END);
 
-    if (lastLeg && distance <= std::max(StoppingDistance, ARRIVAL_DISTANCE)) {
+    // Where another body stands on the end, touching it is as near as it gets.
+    if (lastLeg && (isCrowdedOut || distance <= std::max(StoppingDistance, ARRIVAL_DISTANCE))) {
         ResetPath();
         return Vec3(0);
     }

@@ -4,8 +4,10 @@
 
 #include "engine/navigation/NavMesh.h"
 
-/// Walks its node over the navigation mesh, facing where it goes and edging away from other agents. When it becomes
-/// live, and whenever the game moves the node, it takes the nearest place on the mesh, height included.
+/// Walks its node over the navigation mesh, facing where it goes. Agents keep their bodies apart: a walker slides round
+/// those it touches instead of walking into them, and where two stand in each other both give way, or only the one
+/// that is not held. When it becomes live, and whenever the game moves the node, it takes the nearest place on the
+/// mesh, height included.
 class NavAgent final : public Component {
 public:
     NavAgent();
@@ -16,6 +18,7 @@ public:
     float Acceleration = 4;
     float TurnSpeed = 360; ///< Degrees a second.
     float StoppingDistance = 0;
+    /// Of its body: others keep this far from its middle, and their own radius more.
     float Radius = 0.2f;
     /// Slows down towards the destination.
     bool AutoBraking = true;
@@ -23,6 +26,9 @@ public:
     bool UsesLinks = true;
     /// Keeps the path but stands still.
     bool IsStopped = false;
+    /// Leaves its node wherever the game puts it, height included, and neither walks nor gives way; others still keep
+    /// out of its body. On release it takes the nearest place on the mesh again.
+    bool IsHeld = false;
 
     bool IsOnMesh() const;
     /// Finds the path at once; to an unreachable point it ends as near as it can. False when the agent is not on the
@@ -34,6 +40,8 @@ public:
     /// The length of what is left of the path.
     float RemainingDistance() const;
     Vec3 Velocity() const { return heading * pace; }
+    /// Whether its body stands in another's, more than by a touch, and so must give way.
+    bool IsInAnother() const;
 
     /// On a link the agent leaves its node alone until it is told to complete the crossing.
     bool IsOnLink() const { return onLink; }
@@ -49,19 +57,27 @@ public:
 private:
     struct Path;
 
-    static void FindCrowding();
+    static void FindCrowding(float seconds);
 
     void PlaceOnMesh();
     void Step(float seconds);
     Vec3 StepAlongPath(float seconds);
+    /// The move turned aside from the bodies it touches.
+    Vec3 Sidestep(Vec3 move) const;
     void ShowPosition();
 
     std::unique_ptr<Path> path;
     OffMeshLink link;
     Vec3 shownPosition{0};
     Vec3 heading = FORWARD;
+    /// Where it gives way to those it stands in; the sum of the directions to those it touches or could walk into
+    /// within a step, and the room left to the nearest of them.
     Vec3 push{0};
+    Vec3 touching{0};
+    float gap = 0;
     float pace = 0;
+    /// Another body stands on the end of its path.
+    bool isCrowdedOut = false;
     bool hasPath = false;
     bool onLink = false;
 };

@@ -25,6 +25,8 @@ using Area = ZQCharacter::PatrolArea;
 
 /// Leaves the hippo's eyes and back above the pond.
 constexpr float DIVING_DEPTH = 0.24f;
+/// A friend without a model still takes some room.
+constexpr float SMALLEST_BODY = 0.08f;
 /// With the bubble's scale factor, about a tenth of the screen's height.
 constexpr float BUBBLE_SIZE = 0.26f;
 
@@ -120,8 +122,9 @@ void BuildFriend(Node& root, const FriendKind& kind) {
 
     auto& agent = root.Add<NavAgent>();
     agent.SetEnabled(false);
+    // The whole body, head to tail, so that no friend stands in another whichever way the two face.
     const Vec3 extents = figure.Extent().Extents();
-    agent.Radius = Clamp((extents.x + extents.z) * 0.4f, 0.08f, 0.28f);
+    agent.Radius = std::max(std::max(extents.x, extents.z), SMALLEST_BODY);
     // Only wanderers know how to jump.
     agent.UsesLinks = kind.Patrols == Area::None;
 

@@ -32,7 +32,10 @@ Routine CoupleAIListener::Follow() {
     bool isLoveShown = false;
     while (Partner) {
         const Vec3 partner = Partner->Owner().Position();
-        const bool isApart = glm::distance(Owner().Position(), partner) >= boundary;
+        const float touch =
+            rootCharacter->BodyRadius() + (Partner->rootCharacter ? Partner->rootCharacter->BodyRadius() : 0);
+        const bool isApart =
+            glm::distance(Owner().Position(), partner) >= std::max(boundary, touch + boundaryPastTouch);
         if (isApart) {
             rootCharacter->MoveTo_All(partner);
         } else {

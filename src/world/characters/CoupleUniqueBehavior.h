@@ -15,8 +15,10 @@ public:
 
     bool IsLeader = false;
     Handle<CoupleAIListener> Partner;
-    /// From this distance on, the follower walks.
+    /// From this distance on, the follower walks; between bodies too big to come so near, from this far past the
+    /// distance at which they touch.
     float boundary = 0.6f;
+    float boundaryPastTouch = 0.1f;
 
 protected:
     void OnStart() override;

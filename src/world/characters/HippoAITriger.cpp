@@ -6,6 +6,13 @@
 #include "world/characters/ZQCharacter.h"
 #include "world/environment/EnvironmentManager.h"
 
+namespace {
+
+/// The longest a hippo waits for room before it sinks.
+constexpr double ROOM_SECONDS = 3;
+
+} // namespace
+
 void HippoAITriger::OnStart() {
     rootCharacter = Owner().Get<ZQCharacter>();
     DefaultPosY = Owner().Position().y;
@@ -29,6 +36,9 @@ Routine HippoAITriger::PlayUniqueBehavior() {
 Routine HippoAITriger::Dive() {
     rootCharacter->IsUniqueBehavior = true;
     co_await Seconds(0.1f);
+    // Under water it stands fast, so it first draws out of any friend it stands in: a second hippo, often.
+    const double giveUp = Time::Now() + ROOM_SECONDS;
+    while (rootCharacter->IsInAnother() && Time::Now() < giveUp) co_await NextFrame();
     rootCharacter->SetIsFreeze(true);
     co_await Seconds(0.2f);
 

@@ -78,7 +78,8 @@ void ZQCharacter::Settle() {
         MoveOntoMesh(NowPosVec);
     }
     // The agent also gives the figure the mesh's height, which raises a hippo that was saved under water.
-    agent->SetEnabled(!IsFreeze());
+    agent->IsHeld = IsFreeze();
+    agent->SetEnabled(true);
 }
 
 void ZQCharacter::StepAsideFromMates() {
@@ -209,15 +210,17 @@ void ZQCharacter::KeepStep() {
 void ZQCharacter::SetIsFreeze(bool value) {
     Character::SetIsFreeze(value);
     if (CharacterAnimator) CharacterAnimator->Speed = 1;
-    if (agent) agent->SetEnabled(!value);
-    // The walk state may have been entered while the agent could not hear of it.
+    // Held rather than disabled, so that the others still keep out of its body where it stands.
+    if (agent) agent->IsHeld = value;
+    if (agent && value) agent->ResetPath();
+    // The walk state may have been entered while the agent was held.
     if (!value) SetAgentMove(true);
     // A disabled agent forgets its link, so a jump under way cannot be finished.
     if (value && std::exchange(isOffMeshOn, false)) SetAnimationJump(false);
 }
 
 bool ZQCharacter::SetDestination(Vec3 destination) {
-    if (!agent || !agent->IsOnMesh()) return false;
+    if (!agent || IsFreeze() || !agent->IsOnMesh()) return false;
     DestPosVec = destination;
     IsMoving = agent->SetDestination(destination);
     if (IsMoving) SetAnimationMove(true);
@@ -229,6 +232,14 @@ void ZQCharacter::BoostSpeed(bool isBoost, float factor, bool isAutoBraking) {
     agent->Speed = isBoost ? Speed * factor : Speed;
     agent->Acceleration = agent->Speed * (isBoost ? 0.65f : 0.5f);
     agent->AutoBraking = isAutoBraking;
+}
+
+bool ZQCharacter::IsInAnother() const {
+    return agent && agent->IsLive() && agent->IsInAnother();
+}
+
+float ZQCharacter::BodyRadius() const {
+    return agent ? agent->Radius : 0;
 }
 
 float ZQCharacter::AgentRemainingDistance() const {

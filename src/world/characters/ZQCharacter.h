@@ -23,12 +23,16 @@ public:
     void Initialize(int uniqIndex, int groupID, float speedFactor) override;
     /// A frozen figure does nothing, and its agent is disabled.
     void SetIsFreeze(bool value) override;
-    /// False, with nothing changed, while the agent is disabled or off the mesh.
+    /// False, with nothing changed, while the figure is frozen or its agent is disabled or off the mesh.
     bool SetDestination(Vec3 destination) override;
     bool MoveTo_All(Vec3 destination) { return SetDestination(destination); }
     /// `factor` counts only for a boost.
     void BoostSpeed(bool isBoost, float factor, bool isAutoBraking);
     float AgentRemainingDistance() const;
+    /// Its body stands in another friend's, which its agent is drawing it out of.
+    bool IsInAnother() const;
+    /// How far from its middle others keep; 0 without an agent.
+    float BodyRadius() const;
     void SetAgentMove(bool isMove);
     void SetAnimationJump(bool isJump);
 
