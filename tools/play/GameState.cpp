@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Interface.h"
 #include "flow/camera/ZQCameraClicker.h"
@@ -19,6 +20,7 @@
 #include "flow/game/ZQGameManager.h"
 #include "flow/input/PickingRay.h"
 #include "play/Phone.h"
+#include "scenes/templates/Figure.h"
 #include "ui/main/UI_All.h"
 #include "world/environment/EnvironmentManager.h"
 #include "world/units/IGSkyvine.h"
@@ -53,6 +55,43 @@ size_t CountWalkingFriends() {
         if (agent && agent->IsEnabled() && glm::length(agent->Velocity()) > WALKING_PACE) ++walking;
     }
     return walking;
+}
+
+/// Half the larger horizontal size of the friend's model at rest, as the unit is scaled; 0 without a model.
+float BodyRadius(const IGUnit& unit) {
+    const Node* figure = unit.Owner().Find(Figure::NODE);
+    const MeshRenderer* renderer = figure ? figure->Get<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->GetModel()) return 0;
+    const Vec3 size = renderer->GetModel()->RestBounds().Size() * figure->WorldScale();
+    return std::max(size.x, size.z) / 2;
+}
+
+/// The names of the friends whose bodies stand in each other now: their middles on the ground are nearer than 0.7 of
+/// their two radii, which leaves room for a tail or an ear to overlap.
+Value OverlappingFriends() {
+    constexpr float OVERLAP = 0.7f;
+    Value pairs = Value::array();
+    if (!UnitCreator::UnitManager) return pairs;
+    struct Body {
+        const std::string* Name;
+        Vec2 Middle;
+        float Radius;
+    };
+    std::vector<Body> bodies;
+    for (int index : UnitCreator::UnitManager->GetKeyList(eUnitType::Friends)) {
+        const IGUnit* unit = UnitCreator::UnitManager->GetUnit(index);
+        if (!unit || !unit->Owner().IsActiveInTree()) continue;
+        const Vec3 position = unit->Owner().Position();
+        bodies.push_back({&unit->Owner().Name, {position.x, position.z}, BodyRadius(*unit)});
+    }
+    for (auto a = bodies.begin(); a != bodies.end(); ++a) {
+        for (auto b = a + 1; b != bodies.end(); ++b) {
+            if (glm::distance(a->Middle, b->Middle) < OVERLAP * (a->Radius + b->Radius)) {
+                pairs.push_back({*a->Name, *b->Name});
+            }
+        }
+    }
+    return pairs;
 }
 
 /// Whether the point lies inside: a sphere as a sphere, any other collider by its box.
@@ -170,6 +209,7 @@ Value ReadState(const Phone& phone) {
         {"plants", CountUnits(eUnitType::Flower)},
         {"friends", CountUnits(eUnitType::Friends)},
         {"walking", CountWalkingFriends()},
+        {"overlapping", OverlappingFriends()},
         {"treasures", CountUnits(eUnitType::Treasure)},
         {"buffs", RunningBuffs()},
         {"closeUp", CloseUp()},
