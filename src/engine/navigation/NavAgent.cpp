@@ -196,8 +196,8 @@ void NavAgent::FindCrowding(float seconds) {
     float widest = 0;
     float fastest = 0;
     agents.ForEach([&](NavAgent& agent) {
-        agent.push = agent.touching = Vec3(0);
-        agent.gap = 0;
+        agent.push = Vec3(0);
+        agent.contactCount = 0;
         agent.isCrowdedOut = false;
         if (!agent.IsOnMesh() && !agent.IsHeld) return;
         const bool isFast = agent.IsHeld || agent.onLink;
@@ -229,11 +229,10 @@ void NavAgent::FindCrowding(float seconds) {
             if (squared >= reach * reach || squared == 0) continue;
             const float distance = std::sqrt(squared);
             const Vec3 away = apart / distance;
-            const float gap = std::max(distance - room, 0.0f);
-            for (NavAgent* agent : {&first, &second})
-                agent->gap = agent->touching == Vec3(0) ? gap : std::min(agent->gap, gap);
-            first.touching += away;
-            second.touching -= away;
+            // Each may close half the gap, as the other may be closing it too.
+            const float gap = std::max(distance - room, 0.0f) / 2;
+            first.Touch({away, gap});
+            second.Touch({-away, gap});
             first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
             second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
             if (distance >= room) continue;
@@ -264,17 +263,32 @@ void NavAgent::Step(float seconds) {
     ShowPosition();
 }
 
+void NavAgent::Touch(Contact contact) {
+    if (contactCount < MAX_CONTACTS) {
+        contacts[contactCount++] = contact;
+        return;
+    }
+    Contact& farthest = *std::ranges::max_element(contacts, {}, &Contact::Gap);
+    if (contact.Gap < farthest.Gap) farthest = contact;
+}
+
 Vec3 NavAgent::Sidestep(Vec3 move) const {
-    if (touching == Vec3(0) || move == Vec3(0)) return move;
-    const Vec3 ahead = Normalized(touching);
-    // It may close the gap to the nearest; what goes further would go into the others.
-    const float into = glm::dot(move, ahead) - gap;
-    if (into <= 0) return move;
-    // What would have gone into the others goes round them, on the side it already leans to, or else to the right.
-    const Vec3 along = move - ahead * into;
-    Vec3 side(ahead.z, 0, -ahead.x);
-    if (glm::dot(along, side) < 0) side = -side;
-    return along + side * into;
+    const std::span<const Contact> touched(contacts.data(), contactCount);
+    if (touched.empty() || move == Vec3(0)) return move;
+    const auto into = [&move](const Contact& contact) { return glm::dot(move, contact.Toward) - contact.Gap; };
+    // What would go into the body it heads for most goes round it, on the side it already leans to, or else to the
+    // right; then nothing of the move may go further into any body than the gap left to it.
+    const Contact& ahead = *std::ranges::max_element(touched, {}, into);
+    if (const float deeper = into(ahead); deeper > 0) {
+        const Vec3 along = move - ahead.Toward * deeper;
+        Vec3 side(ahead.Toward.z, 0, -ahead.Toward.x);
+        if (glm::dot(along, side) < 0) side = -side;
+        move = along + side * deeper;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Contact& contact : touched) move -= contact.Toward * std::max(into(contact), 0.0f);
+    }
+    return move;
 }
 
 Vec3 NavAgent::StepAlongPath(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/navigation/NavMesh.h"
@@ -62,7 +63,7 @@ private:
     void PlaceOnMesh();
     void Step(float seconds);
     Vec3 StepAlongPath(float seconds);
-    /// The move turned aside from the bodies it touches.
+    /// The move turned aside from the bodies it touches, and kept out of them.
     Vec3 Sidestep(Vec3 move) const;
     void ShowPosition();
 
@@ -70,11 +71,21 @@ private:
     OffMeshLink link;
     Vec3 shownPosition{0};
     Vec3 heading = FORWARD;
-    /// Where it gives way to those it stands in; the sum of the directions to those it touches or could walk into
-    /// within a step, and the room left to the nearest of them.
+    /// One that it touches or could walk into within a step: the way to it, and how far it may go that way.
+    struct Contact {
+        Vec3 Toward;
+        float Gap;
+    };
+    /// Enough for a body pressed on every side; in a denser crowd the nearest count.
+    static constexpr int MAX_CONTACTS = 6;
+
+    /// Keeps the nearest contacts.
+    void Touch(Contact contact);
+
+    /// Where it gives way to those it stands in.
     Vec3 push{0};
-    Vec3 touching{0};
-    float gap = 0;
+    std::array<Contact, MAX_CONTACTS> contacts{};
+    int contactCount = 0;
     float pace = 0;
     /// Another body stands on the end of its path.
     bool isCrowdedOut = false;
