@@ -220,6 +220,13 @@ TEST_F(CharactersTest, FriendsBornOnOneSpotStandApartWhetherTheyWanderPatrolFoll
     EXPECT_THAT(overlaps, testing::IsEmpty());
     for (const int hippo : {int(HIPPO), HIPPO + 1})
         EXPECT_TRUE(Units().GetUnit(hippo)->Owner().Get<ZQCharacter>()->IsFreeze());
+
+    // Deer are too wide to come within the couple's 0.6; the follower still arrives at its partner's side, content.
+    Units().GetUnit(DEER)->Owner().Get<ZQCharacter>()->SetIsFreeze(true);
+    Units().GetUnit(DEER)->Owner().SetPosition({3, 0, -1});
+    const SpeechBubble& bubble = *Units().GetUnit(DEER + 1)->SpeechBubbleObject;
+    EXPECT_TRUE(RunUntil([&] { return bubble.Bubble_Heart->IsActiveInTree(); }, 20));
+    EXPECT_TRUE(RunUntil([&] { return !bubble.IsOpened; }, 30));
 }
 
 } // namespace
