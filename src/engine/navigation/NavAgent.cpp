@@ -11,7 +11,7 @@ namespace {
 constexpr int MAX_PATH_POLYGONS = 256;
 constexpr int MAX_CORNERS = 64;
 constexpr float ARRIVAL_DISTANCE = 0.05f;
-/// The slowest it brakes to, and the fastest others push it, as shares of its speed: it always gets there.
+/// The slowest it brakes to, as a share of its speed: it always gets there.
 constexpr float CRAWL = 0.4f;
 /// How fast an agent draws out of the others' bodies: at least this pace in units a second, and deep inside at this
 /// share of the way out each second, so that it neither jumps out nor stays in.
@@ -189,7 +189,7 @@ void NavAgent::FindCrowding(float seconds) {
         Vec3 Position;
         NavAgent* Agent;
         /// Held, or jumping where its link leads: it gives way to none.
-        bool IsFast;
+        bool StandsFast;
     };
     static std::vector<Standing> crowd;
     crowd.clear();
@@ -200,11 +200,11 @@ void NavAgent::FindCrowding(float seconds) {
         agent.contactCount = 0;
         agent.isCrowdedOut = false;
         if (!agent.IsOnMesh() && !agent.IsHeld) return;
-        const bool isFast = agent.IsHeld || agent.onLink;
+        const bool standsFast = agent.IsHeld || agent.onLink;
         // The tiny shift tells apart those who stand on the very same spot.
         const auto turn = static_cast<float>(crowd.size());
-        const Vec3 position = isFast ? agent.Owner().Position() : agent.path->Position();
-        crowd.push_back({Flat(position) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent, isFast});
+        const Vec3 position = standsFast ? agent.Owner().Position() : agent.path->Position();
+        crowd.push_back({Flat(position) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent, standsFast});
         widest = std::max(widest, agent.Radius);
         fastest = std::max(fastest, Pace(agent));
     });
@@ -236,8 +236,8 @@ void NavAgent::FindCrowding(float seconds) {
             first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
             second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
             if (distance >= room) continue;
-            if (a->IsFast && b->IsFast) continue;
-            const float firstShare = a->IsFast ? 0 : b->IsFast ? 1 : 0.5f;
+            if (a->StandsFast && b->StandsFast) continue;
+            const float firstShare = a->StandsFast ? 0 : b->StandsFast ? 1 : 0.5f;
             first.push -= away * ((room - distance) * firstShare);
             second.push += away * ((room - distance) * (1 - firstShare));
         }

@@ -58,6 +58,17 @@ public:
 private:
     struct Path;
 
+    /// One that it touches or could walk into within a step: the way to it, and how far it may go that way.
+    struct Contact {
+        Vec3 Toward;
+        float Gap;
+    };
+    /// Enough for a body pressed on every side; in a denser crowd the nearest count.
+    static constexpr int MAX_CONTACTS = 6;
+
+    /// Keeps the nearest contacts.
+    void Touch(Contact contact);
+
     static void FindCrowding(float seconds);
 
     void PlaceOnMesh();
@@ -71,17 +82,6 @@ private:
     OffMeshLink link;
     Vec3 shownPosition{0};
     Vec3 heading = FORWARD;
-    /// One that it touches or could walk into within a step: the way to it, and how far it may go that way.
-    struct Contact {
-        Vec3 Toward;
-        float Gap;
-    };
-    /// Enough for a body pressed on every side; in a denser crowd the nearest count.
-    static constexpr int MAX_CONTACTS = 6;
-
-    /// Keeps the nearest contacts.
-    void Touch(Contact contact);
-
     /// Where it gives way to those it stands in.
     Vec3 push{0};
     std::array<Contact, MAX_CONTACTS> contacts{};
