@@ -17,6 +17,8 @@ constexpr float CRAWL = 0.4f;
 /// share of the way out each second, so that it neither jumps out nor stays in.
 constexpr float GIVE_WAY_PACE = 1.5f;
 constexpr float GIVE_WAY_RATE = 8;
+/// How far one body may stand in another, in units, before they give way.
+constexpr float SLACK = 0.01f;
 const Vec3 PLACEMENT_REACH{1, 10, 1};
 const Vec3 DESTINATION_REACH{1, 4, 1};
 const Vec3 FAR_DESTINATION_REACH{20, 20, 20};
@@ -170,8 +172,7 @@ float NavAgent::RemainingDistance() const {
 }
 
 bool NavAgent::IsInAnother() const {
-    constexpr float TOUCH = 0.02f;
-    return glm::length(push) > TOUCH;
+    return push != Vec3(0);
 }
 
 void NavAgent::CompleteLink() {
@@ -235,8 +236,9 @@ void NavAgent::FindCrowding(float seconds) {
             second.Touch({-away, gap});
             first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
             second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
-            if (distance >= room) continue;
-            if (a->StandsFast && b->StandsFast) continue;
+            // A body that touches, or stands in another by less than the slack, is left where it is: it would be
+            // moved again every frame for nothing that shows.
+            if (distance >= room - SLACK || (a->StandsFast && b->StandsFast)) continue;
             const float firstShare = a->StandsFast ? 0 : b->StandsFast ? 1 : 0.5f;
             first.push -= away * ((room - distance) * firstShare);
             second.push += away * ((room - distance) * (1 - firstShare));

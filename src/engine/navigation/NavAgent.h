@@ -41,7 +41,7 @@ public:
     /// The length of what is left of the path.
     float RemainingDistance() const;
     Vec3 Velocity() const { return heading * pace; }
-    /// Whether its body stands in another's, more than by a touch, and so must give way.
+    /// Whether its body stands in another's, more than by a slack of a hundredth, and so must give way.
     bool IsInAnother() const;
 
     /// On a link the agent leaves its node alone until it is told to complete the crossing.
