@@ -25,6 +25,10 @@ constexpr float SIGHT_SPREAD = 0.2f;
 constexpr float LIFT_STEP = 5;
 /// How long a rise is kept after the last frame that needed it.
 constexpr double KEEP_LIFT_SECONDS = 1.5;
+/// The share of the way left that the camera covers in a frame towards a goal that keeps clear, once it is within this
+/// share of its arm from it.
+constexpr float CATCH_UP = 0.5f;
+constexpr float CATCH_UP_REACH = 0.5f;
 
 /// How far a ray from inside the box runs before it leaves it.
 float Leave(const Ray& ray, const Bounds& box) {
@@ -54,13 +58,22 @@ void ZQCameraClicker::Process_NowSelected() {
     const Vec3 shift = Owner().LocalRotation() * OffsetFromTarget_LocalZoom * distanceToCamera;
     Orbit(distanceToCamera, shift + OffsetFromTarget_World);
     liftTurn = NO_ROTATION;
+    isKeptClear = false;
     if (KeepClearOf) KeepClear();
     offsetPosition = targetRotation * negPosition;
     if (IsFixedFollow) {
         Ease(1, 1);
     } else {
         Ease(delta * LerpSpeedFactorPos, delta * LerpSpeedFactorRot);
+        // Near a goal that rose or came in to keep the view clear, the camera catches up at once rather than show for
+        // a moment what stands in front of the target.
+        if (isKeptClear && IsNearGoal()) Ease(CATCH_UP, CATCH_UP);
     }
+}
+
+bool ZQCameraClicker::IsNearGoal() const {
+    const float left = glm::distance(Owner().Position(), targetPosition);
+    return left > 0 && left < glm::distance(targetPosition, TargetTransform->Position()) * CATCH_UP_REACH;
 }
 
 void ZQCameraClicker::ProcessTouch() {
@@ -176,6 +189,7 @@ void ZQCameraClicker::KeepClear() {
     for (const MeshRenderer* renderer : TargetTransform->GetAllInChildren<MeshRenderer>()) {
         if (renderer->IsEnabled()) seen.Include(renderer->WorldBounds());
     }
+    isKeptClear = false;
     if (seen.IsEmpty()) return;
     const Vec3 pivot = TargetTransform->Position() + OffsetFromTarget_World;
     // In the rig's axes.
@@ -213,6 +227,7 @@ void ZQCameraClicker::KeepClear() {
     liftTurn = Euler(lift, 0, 0);
     targetRotation = targetRotation * liftTurn;
     targetPosition = pivot + targetRotation * arm * std::max(share, least);
+    isKeptClear = lift > 0 || std::max(share, least) < 1;
 }
 
 // Lines of sight from the middle of the model and from eight points around it run to the goal; the nearest thing they

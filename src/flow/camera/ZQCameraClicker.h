@@ -66,6 +66,8 @@ private:
     void KeepClear();
     /// Of the way from the model in `seen` to `goal`, the share that is clear.
     float ClearShare(const Bounds& seen, Vec3 goal) const;
+    /// Within a share of its arm from the goal, but not there.
+    bool IsNearGoal() const;
     void ClearInput();
 
     /// What this frame's goal was raised by, in the rig's axes.
@@ -75,4 +77,6 @@ private:
     const Node* liftedFor = nullptr;
     float keptLift = 0;
     double keepLiftUntil = 0;
+    /// This frame's goal rose or came in to keep clear.
+    bool isKeptClear = false;
 };
