@@ -10,11 +10,7 @@ TEST_F(DamagedSaveTest, TheTitleTellsOnceWhereTheUnreadableGardenWasKept) {
     ASSERT_TRUE(Play("include skip-tutorial.play"));
     Write("QPSData.bin", "not a garden");
     EXPECT_TRUE(Play(R"(
-        until AgreeButton
-        wait 0.5
-        tap AgreeButton
-        wait 0.5
-        tap AcceptButton
+        include steps/agree.play
         until "QPSData.bin.unreadable-1"
         expect scene == TitleScene
         expect not TouchToStart
@@ -35,11 +31,7 @@ TEST_F(DamagedSaveTest, TheTitleTellsAtEveryStartUntilTheNewGardenIsEntered) {
     EXPECT_TRUE(Play(R"(
         until AgreeButton
         restart
-        until AgreeButton
-        wait 0.5
-        tap AgreeButton
-        wait 0.5
-        tap AcceptButton
+        include steps/agree.play
         until "QPSData.bin.unreadable-1"
         restart
         until "QPSData.bin.unreadable-1"
