@@ -203,6 +203,28 @@ TEST_F(GameManagerTest, AColdStartIsPaidOnceWhenTheTrustedTimeArrivesLate) {
     EXPECT_THAT(LinesStarting("Time away"), ElementsAre("Time away: 3600 s"));
 }
 
+TEST_F(GameManagerTest, ATimeTheClockCheckRefusesIsNeverNotedAndTheAbsenceWaitsForOneItAccepts) {
+    const DateTime lastPlayed = clock.TrueUtcNow().AddSeconds(-3600);
+    save->UserInfo.LastPlayServerTime = lastPlayed;
+    double serverError = -7200;
+    game->TrustedTime = [&] { return clock.TrueUtcNow().AddSeconds(serverError); };
+    game->EntryMainGame();
+    RunSeconds(130);
+    EXPECT_EQ(save->UserInfo.LastPlayServerTime, lastPlayed);
+    EXPECT_THAT(LinesStarting("Time away"), IsEmpty());
+    EXPECT_EQ(LinesStarting("The trusted time is").size(), 1u) << "asked once, and not again each minute";
+
+    // Still more than a minute out, the other way; then near enough.
+    serverError = 61;
+    RunSeconds(70);
+    EXPECT_EQ(save->UserInfo.LastPlayServerTime, lastPlayed);
+    serverError = 59;
+    RunFrames();
+    // The hour away and the 59 seconds that the trusted time is ahead, but none of the minutes played.
+    EXPECT_THAT(LinesStarting("Time away"), ElementsAre("Time away: 3659 s"));
+    EXPECT_EQ(save->UserInfo.LastPlayServerTime, clock.TrueUtcNow().AddSeconds(59));
+}
+
 TEST_F(GameManagerTest, ARestoreWritesTheCloudsRecordUntouchedAndRubbishChangesNothing) {
     game->IncreaseLife(Resource::Red, 7);
     game->RestoreFrom(AsBytes("rubbish"));

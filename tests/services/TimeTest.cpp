@@ -227,4 +227,36 @@ TEST_F(TimeServerPlayTest, AnAnswerOf1900IsNotPaidForAtTheNextStart) {
     )"));
 }
 
+TEST_F(TimeServerPlayTest, ATimeThatTheClockCheckRefusesIsNeverKept) {
+    const auto truth = [](int, DateTime now) { return Telling(now); };
+    EXPECT_TRUE(PlayAgainst(truth, R"(
+        include skip-tutorial.play
+        tap 0.5,0.3 until wallet.Red >= 1000
+        tap TreeButton
+        wait 0.5
+        tap TreePanel/LevelUp until tree.level == 5
+        back
+        wait 0.5
+        tap PlantsButton
+        wait 0.5
+        tap Plant101/Buy until plants == 1 5
+        tap PlantsPage/Close
+        wait 5
+    )"));
+    // The device is right and the server two hours behind, so the game stops; the daisy's 4 a second go on meanwhile.
+    EXPECT_TRUE(PlayAgainst([](int, DateTime now) { return Telling(now.AddSeconds(-7200)); }, R"(
+        include steps/return.play
+        until "Your device's clock is off" 10
+        tap Dialog/OkButton
+        expect quit == true
+    )"));
+    options.Start = options.Start.AddSeconds(600);
+    EXPECT_TRUE(PlayAgainst(truth, R"(
+        include steps/return.play
+        until OfflineReward 5
+        expect "Apples 2.48"
+        expect errors == 0
+    )"));
+}
+
 } // namespace

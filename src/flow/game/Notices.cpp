@@ -48,8 +48,12 @@ void GrantBoughtHoldTap() {
 
 } // namespace
 
+bool Notices::IsDeviceClockOff(DateTime reference) {
+    return !reference.IsNever() && std::abs((Time::UtcNow() - reference).TotalSeconds()) > CLOCK_TOLERANCE_SECONDS;
+}
+
 void Notices::CheckDeviceClock(DateTime reference) {
-    if (reference.IsNever() || std::abs((Time::UtcNow() - reference).TotalSeconds()) <= CLOCK_TOLERANCE_SECONDS) return;
+    if (!IsDeviceClockOff(reference)) return;
     ShowAndQuit(Text("msg_20"), Format("[929292]{0}", Text("msg_21")), Text("answer_ok"));
 }
 

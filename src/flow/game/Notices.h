@@ -7,7 +7,9 @@
 
 /// The popups about ending the game, which the title scene and the main scene share.
 struct Notices {
-    /// A device clock more than a minute off the reference ends the game. "Never" checks nothing.
+    /// Whether the device's clock is more than a minute off the reference. "Never" is off nothing.
+    static bool IsDeviceClockOff(DateTime reference);
+    /// A device clock more than a minute off the reference ends the game.
     static void CheckDeviceClock(DateTime reference);
     /// Acts on what the login has told: a forced update, a ban, a bought hold-tap.
     static void ApplyServerLogin();

@@ -185,8 +185,10 @@ DateTime ZQGameManager::AskTimeServers() {
 void ZQGameManager::SettleTimeAway() {
     DateTime serverTime;
     const TimeSpan away = RecordingServerTime(serverTime);
-    isTimeAwayUnsettled = EnterGame && serverTime.IsNever();
-    if (!serverTime.IsNever()) Log::Info("Time away: {:.0f} s", away.TotalSeconds());
+    isClockRefused = Notices::IsDeviceClockOff(serverTime);
+    const bool isNoted = !serverTime.IsNever() && !isClockRefused;
+    isTimeAwayUnsettled = EnterGame && !isNoted;
+    if (isNoted) Log::Info("Time away: {:.0f} s", away.TotalSeconds());
     TimeAbusingCheck(serverTime);
     OfflineRewardManager::CheckOfflineReward(away);
 }
@@ -194,6 +196,14 @@ void ZQGameManager::SettleTimeAway() {
 TimeSpan ZQGameManager::RecordingServerTime(DateTime& serverTime) {
     serverTime = EnterGame && !AppPause ? TrustedTime() : DateTime();
     if (serverTime.IsNever()) return {};
+    // One of the two clocks is wrong, and nothing tells which: a trusted time behind the truth, once noted, would pay
+    // the next absence for hours that never were. That absence is counted from the last time that they agreed instead,
+    // less the time played since.
+    if (Notices::IsDeviceClockOff(serverTime)) {
+        Log::Warning("The trusted time is {:+.0f} s from the device's clock; no play time is noted",
+                     (serverTime - Time::UtcNow()).TotalSeconds());
+        return {};
+    }
 
     UserInfo& user = platformData->UserInfo;
     const DateTime last = std::exchange(user.LastPlayServerTime, serverTime);
@@ -205,10 +215,12 @@ void ZQGameManager::RecordingServerTime() {
     if (!isTimeAwayUnsettled) {
         DateTime serverTime;
         RecordingServerTime(serverTime);
-    } else if (!TrustedTime().IsNever()) {
-        // A plain recording would throw the absence away unpaid.
-        SettleTimeAway();
+        return;
     }
+    // A plain recording would throw the absence away unpaid. Once the clock check has refused a time, it waits for
+    // one that it accepts, so as not to ask again.
+    const DateTime trusted = TrustedTime();
+    if (!trusted.IsNever() && !(isClockRefused && Notices::IsDeviceClockOff(trusted))) SettleTimeAway();
 }
 
 void ZQGameManager::TimeAbusingCheck(DateTime reference) {

@@ -92,7 +92,8 @@ public:
     /// Gathers the managers' states first, unless the record has just been restored.
     void FileSave(bool isRestore = false);
     /// Notes the trusted time and gives the time spent away since the last note. Before the game is entered, while
-    /// paused and without trusted time it notes nothing and gives zero and "never".
+    /// paused and without trusted time it notes nothing and gives zero and "never"; when the device's clock is more
+    /// than a minute off the trusted time it gives that time, but notes nothing and gives zero.
     TimeSpan RecordingServerTime(DateTime& serverTime);
     void RecordingServerTime();
     /// Ends the game with a popup when the device's clock is more than a minute off the reference.
@@ -189,6 +190,8 @@ private:
     /// Granted, but not yet in the garden and so not yet in any save.
     const TableHeader_FriendsInfo* friendInFlight = nullptr;
     Handle<IGUnit> deliveredFriend;
-    /// The game was entered or resumed before the trusted time was known.
+    /// The game was entered or resumed before a trusted time that the clock check accepts was known.
     bool isTimeAwayUnsettled = false;
+    /// The clock check refused the trusted time when the game was last entered or resumed.
+    bool isClockRefused = false;
 };
