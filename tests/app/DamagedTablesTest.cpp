@@ -1,10 +1,12 @@
 // The whole game over a table folder that something outside it damaged.
 
+#include <limits>
 #include <map>
 
 #include "app/ScriptedRunTest.h"
 #include "data/save/FileAccesser.h"
 #include "data/save/TableFileInfo.h"
+#include "data/tables/Packer.h"
 
 namespace {
 
@@ -40,6 +42,44 @@ TEST_F(DamagedTablesTest, TheShippedCopyTakesThePlaceOfADamagedTableAndThePatche
         TableFileInfo versions;
         FileAccesser::LoadToMemory(folder / "TableFileInfo.bin", versions);
         EXPECT_EQ(std::pair(versions.Revision, versions.LocalizeVersion), std::pair(3500, 20));
+    }
+}
+
+TEST_F(DamagedTablesTest, AStoredVersionPastTheServersCountsAsDamagedAndThePatchesComeAgain) {
+    ASSERT_TRUE(Play("include skip-tutorial.play"));
+    const std::filesystem::path tables = "Resources/Text";
+    const std::string shippedTexts = Read(tables / "LanguagePack.bytes");
+    std::string patchedTexts = shippedTexts;
+    patchedTexts.replace(patchedTexts.find(";Explore;"), 9, ";Wander;");
+    PackEntries tablePack, textPack;
+    tablePack["SkillInfo.bytes"] = Packer::UnwrapTable(ReadBytes(folder / tables / "SkillInfo.bytes"));
+    textPack["LanguagePack.bytes"] = Bytes(patchedTexts.begin(), patchedTexts.end());
+    Write("services/patches/3601.pack", AsText(Packer::WriteTablePack(tablePack)));
+    Write("services/patches/21.zpack", AsText(Packer::WriteLocalizePack(textPack)));
+
+    constexpr int FAR = std::numeric_limits<int>::max();
+    const struct {
+        TableFileInfo Stored;
+        const char* Label;
+    } cases[] = {
+        {{FAR, 21}, "Wander"},
+        {{3601, FAR}, "Wander"},
+        // Those of the server's patches, which do not come again.
+        {{3601, 21}, "Explore"},
+    };
+    for (const auto& [stored, label] : cases) {
+        SCOPED_TRACE(fmt::format("{} and {}", stored.Revision, stored.LocalizeVersion));
+        Write(tables / "LanguagePack.bytes", shippedTexts);
+        ASSERT_TRUE(FileAccesser::SaveToFile(folder / "TableFileInfo.bin", stored));
+        EXPECT_TRUE(Play(fmt::format(R"(
+            include steps/return.play
+            expect "{}"
+            expect errors == 0
+        )",
+                                     label)));
+        TableFileInfo versions;
+        FileAccesser::LoadToMemory(folder / "TableFileInfo.bin", versions);
+        EXPECT_EQ(std::pair(versions.Revision, versions.LocalizeVersion), std::pair(3601, 21));
     }
 }
 

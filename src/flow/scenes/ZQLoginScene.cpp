@@ -69,10 +69,7 @@ Routine ZQLoginScene::PrepareTableFolder() {
         co_await NextFrame();
     }
 
-    if (isOutdated || isDamaged) {
-        NetworkManager::Instance->SetRevision(ClientVersionValue::Revision);
-        NetworkManager::Instance->SetLocalizeVersion(ClientVersionValue::LocalizeVersion);
-    }
+    if (isOutdated || isDamaged) NetworkManager::Instance->TakeShippedVersions();
     NetworkManager::Instance->SaveTableInfo();
 }
 

@@ -65,6 +65,8 @@ public:
     int LocalizeVersion() const { return tableFileInfo.LocalizeVersion; }
     void SetLocalizeVersion(int version) { tableFileInfo.LocalizeVersion = version; }
     void SaveTableInfo() const;
+    /// Goes back to the versions of the shipped tables, so that the next patches bring whatever those lack.
+    void TakeShippedVersions();
 
     /// Checks the service group and the version and fetches the patches. However that ends, it then runs `sceneChange`.
     void SendLogin(Routine sceneChange);
@@ -101,6 +103,8 @@ private:
     static Routine SendWhenLoggedIn(const char* operation, Request request, Caller& caller);
 
     Routine RunLoginChain();
+    /// A stored version past the one that the server offers counts as damaged, and the shipped ones take its place.
+    void ForgetVersionsPastTheServers(const VersionAck& version);
     Routine PatchTables(VersionAck version);
     Routine PatchTexts(std::string url);
     Routine FetchPack(std::string url, std::string message, std::function<void(const std::string&)> apply);

@@ -1,7 +1,9 @@
 // The login scene's chain: service group, version, table patch, text patch, scene change.
 
+#include <algorithm>
 #include <charconv>
 
+#include "data/common/ClientVersionValue.h"
 #include "data/common/PathBinder.h"
 #include "data/tables/Packer.h"
 #include "data/tables/TableData.h"
@@ -84,12 +86,35 @@ Routine NetworkManager::RunLoginChain() {
         SetLog("Checking version...");
     }
     if (caller.ErrorCode == ErrCode::ErrNone) {
-        co_await PatchTables(caller.Answer<VersionAck>());
-        co_await PatchTexts(caller.Answer<VersionAck>().LocalizeUrl);
+        const VersionAck version = caller.Answer<VersionAck>();
+        ForgetVersionsPastTheServers(version);
+        co_await PatchTables(version);
+        co_await PatchTexts(version.LocalizeUrl);
     } else {
         SetLog(caller.ErrorText);
     }
     ChangeScene();
+}
+
+void NetworkManager::TakeShippedVersions() {
+    SetRevision(ClientVersionValue::Revision);
+    SetLocalizeVersion(ClientVersionValue::LocalizeVersion);
+}
+
+void NetworkManager::ForgetVersionsPastTheServers(const VersionAck& version) {
+    // No patch brings a version that the server does not offer: something outside the game wrote it, and it would
+    // keep every later patch away. A server that offers no pack says nothing of them, and the shipped versions are
+    // where this leads, so they are never past.
+    const std::optional<int> texts = version.LocalizeUrl.empty() ? std::nullopt : PackVersion(version.LocalizeUrl);
+    const bool isRevisionPast =
+        !version.DataUrl.empty() && Revision() > std::max(version.Revision, ClientVersionValue::Revision);
+    const bool isTextsPast = texts && LocalizeVersion() > std::max(*texts, ClientVersionValue::LocalizeVersion);
+    if (!isRevisionPast && !isTextsPast) return;
+
+    Log::Warning("Revision {} and LocalizeVersion {} are past the server's; the shipped {} and {} take their place",
+                 Revision(), LocalizeVersion(), ClientVersionValue::Revision, ClientVersionValue::LocalizeVersion);
+    TakeShippedVersions();
+    SaveTableInfo();
 }
 
 Routine NetworkManager::PatchTables(VersionAck version) {
