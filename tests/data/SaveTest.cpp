@@ -67,14 +67,9 @@ TEST_F(SaveTest, OnlyTheListOfPurchasesMayBeMissing) {
 
 TEST_F(SaveTest, UnreadableBytesChangeNothing) {
     const Bytes whole = SaveFormat::Write(FullSave());
-    QPSerializationData misfit = FullSave();
-    misfit.unitState->UnitInfos[1001]->UnitType = eUnitType::Flower;
     const std::string sevenDoubles = "\7\0\0\0\6\x9C\x75\0\x88\x3C\xE4\x37\x7E"s; // With the first of them, 1e300.
-    const Bytes cases[] = {{},
-                           Edited("unitState", "unitStatx"),
-                           Edited(sevenDoubles, "\6\0\0\0\6"s),
-                           SaveFormat::Write(TableFileInfo()),
-                           SaveFormat::Write(misfit)};
+    const Bytes cases[] = {
+        {}, Edited("unitState", "unitStatx"), Edited(sevenDoubles, "\6\0\0\0\6"s), SaveFormat::Write(TableFileInfo())};
 
     UserSerializationData& store = NewStore();
     UserInfo& user = store.GetSerializationData().UserInfo;

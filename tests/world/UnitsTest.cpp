@@ -307,6 +307,78 @@ TEST_F(UnitsTest, NumbersThatTheGameNeverSavesTakeTheirDefaultsAndTheGardenRunsO
     }
 }
 
+TEST_F(UnitsTest, AMemberOfAnImpossibleValueTakesItsDefaultAndTheGardenComesBackWhole) {
+    GrowTree(30);
+    OpenPlant(DAISY);
+    AddFriend(SHEEP);
+    AddFriend(HEN);
+    // Opening the garden clears the fixture's log, and the save is read before that.
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+
+    using File = QPSerializationData;
+    const auto unit = [](const File& file, int index) -> IGUnitInfo& {
+        return **file.unitState->UnitInfos.Find(index);
+    };
+    const auto level = [&](const File& file, int index) -> int& {
+        return dynamic_cast<IGUnitLevelupInfo&>(unit(file, index)).CurrentLevel;
+    };
+    const DateTime pastTheCalendar{DateTime::MAX_TICKS + 1};
+    struct Case {
+        const char* Member; ///< As the warning names it.
+        std::function<void(File&)> Damage;
+        std::function<void(const File&)> ExpectRepaired;
+    };
+    // In this order, since each starts from the garden that the one before left.
+    const Case cases[] = {
+        {"IGUnitCollectInfo.UnitType", [&](File& file) { unit(file, SHEEP).UnitType = eUnitType::Flower; },
+         [&](const File& file) { EXPECT_EQ(unit(file, SHEEP).UnitType, eUnitType::Friends); }},
+        {"IGUnitLevelupInfo.UnitType", [&](File& file) { unit(file, DAISY).UnitType = eUnitType::Treasure; },
+         [&](const File& file) { EXPECT_EQ(unit(file, DAISY).UnitType, eUnitType::Flower); }},
+        {"IGUnitLevelupInfo.UnitType", [&](File& file) { unit(file, IGSkyvine::INDEX).UnitType = eUnitType::Friends; },
+         [&](const File& file) { EXPECT_EQ(unit(file, IGSkyvine::INDEX).UnitType, eUnitType::Skyvine); }},
+        {"IGUnitSpecialInfo.UnitType", [&](File& file) { unit(file, CHEST).UnitType = eUnitType::Skyvine; },
+         [&](const File& file) { EXPECT_EQ(unit(file, CHEST).UnitType, eUnitType::Treasure); }},
+        {"UserInfo.AttendanceCheck", [](File& file) { file.UserInfo.AttendanceCheck = DateTime{-1}; },
+         [](const File& file) { EXPECT_TRUE(file.UserInfo.AttendanceCheck.IsNever()); }},
+        {"UserCollectionInfo.updateDateTime",
+         [&](File& file) {
+             auto& collection = *file.CollectionInfo.emplace_back(std::make_shared<UserCollectionInfo>());
+             collection.ID = 7;
+             collection.updateDateTime = pastTheCalendar;
+         },
+         [](const File& file) {
+             ASSERT_EQ(file.CollectionInfo.size(), 1u);
+             EXPECT_EQ(file.CollectionInfo[0]->ID, 7);
+             EXPECT_TRUE(file.CollectionInfo[0]->updateDateTime.IsNever());
+         }},
+        {"IGUnitLevelupInfo.CurrentLevel", [&](File& file) { level(file, IGSkyvine::INDEX) = -1; },
+         [&](const File& file) { EXPECT_EQ(level(file, IGSkyvine::INDEX), 0); }},
+        {"IGUnitLevelupInfo.CurrentLevel", [&](File& file) { level(file, DAISY) = -1; },
+         [&](const File& file) { EXPECT_EQ(level(file, DAISY), 0); }},
+        {"IGUnitLevelupInfo.CurrentLevel", [&](File& file) { level(file, DAISY) = 1'000'001; },
+         [&](const File& file) { EXPECT_EQ(level(file, DAISY), 1'000'000); }},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(testing::Message() << damaged.Member << " of case " << &damaged - cases);
+        warnings.clear();
+        Restart(eTutorialStep::Max, damaged.Damage);
+        RunSeconds(2);
+
+        ASSERT_TRUE(game->Skyvine);
+        ASSERT_THAT(Units().GetKeyList(eUnitType::Flower), ElementsAre(DAISY));
+        ASSERT_EQ(Units().GetFriendsCount(), 2);
+        ASSERT_THAT(Units().GetKeyList(eUnitType::Treasure), testing::SizeIs(3));
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(damaged.Member)));
+        game->FileSave();
+        File next;
+        ASSERT_TRUE(FileAccesser::LoadToMemory(PathBinder::QPSDataPath(), next));
+        damaged.ExpectRepaired(next);
+    }
+}
+
 TEST_F(UnitsTest, TheWalletAndTimesOfADamagedSaveGoOnFromZero) {
     game->IncreaseLife(Red, 50);
     for (const double value : {double(INFINITY), -double(INFINITY), double(NAN), -1.0}) {

@@ -74,12 +74,17 @@ public:
         const NrbfClass* type = graph.Resolve(value).Class;
         return type ? std::string_view(type->Name) : std::string_view();
     }
+    /// Notes a value that was not taken as it stood, as "UserInfo.AttendanceCheck is not a date ...".
+    void Repaired(std::string note) { repairs.push_back(std::move(note)); }
+    /// What was repaired, in the order of reading.
+    const std::vector<std::string>& Repairs() const { return repairs; }
 
 private:
     static constexpr size_t VALUE_MEMORY = 128;
 
     const NrbfGraph& graph;
     size_t memoryLeft = 2 * MAX_DATA_BYTES;
+    std::vector<std::string> repairs;
 };
 
 /// The name of a generic type, such as "List`1[[System.Int32, library]]".
@@ -137,10 +142,10 @@ struct Stored<DateTime> {
         return {.Primitive = NrbfPrimitive::DateTime, .Bits = static_cast<uint64_t>(time.Ticks)};
     }
     static void Read(NrbfSource&, NrbfValue value, DateTime& time) {
-        time.Ticks = static_cast<int64_t>(value.Bits << 2 >> 2); // The top two bits name a time zone.
-        if (value.Primitive != NrbfPrimitive::DateTime || time.Ticks > DateTime::MAX_TICKS) {
-            throw NrbfError("a member is not a date");
-        }
+        if (value.Primitive != NrbfPrimitive::DateTime) throw NrbfError("a member is not a date");
+        const auto ticks = static_cast<int64_t>(value.Bits << 2 >> 2); // The top two bits name a time zone.
+        if (ticks > DateTime::MAX_TICKS) throw NrbfValueError("is not a date of the years 1 to 9999");
+        time.Ticks = ticks;
     }
 };
 
@@ -194,8 +199,17 @@ struct Stored {
         const std::vector<NrbfClass::Member>& present = object.Class->Members;
         Schema<T>::Members(record, [&]<class M>(std::string_view name, M& member, bool isOptional = false) {
             const auto found = std::find_if(present.begin(), present.end(), [&](auto& m) { return m.Name == name; });
-            if (found != present.end()) return Stored<M>::Read(source, object.Values[found - present.begin()], member);
-            if (!isOptional) throw NrbfError(object.Class->Name + " lacks " + std::string(name));
+            if (found == present.end()) {
+                if (!isOptional) throw NrbfError(object.Class->Name + " lacks " + std::string(name));
+                return;
+            }
+            try {
+                Stored<M>::Read(source, object.Values[found - present.begin()], member);
+            } catch (const NrbfValueError& error) {
+                // The record was made new before reading, so the member keeps the value of a new record.
+                source.Repaired(NrbfMemberName(Class().Name, name) + ' ' + error.Reason +
+                                "; it keeps the value of a new record");
+            }
         });
     }
 };
@@ -420,12 +434,14 @@ Bytes NrbfSerialize(const T& root) {
 }
 
 /// Throws `NrbfError` unless the stream holds a `T`. `Derived` lists the records that may stand in for a base.
+/// `repairs`, when given, receives the notes of the values that were not taken as they stood.
 template <class T, class... Derived>
-T NrbfDeserialize(ByteSpan stream) {
+T NrbfDeserialize(ByteSpan stream, std::vector<std::string>* repairs = nullptr) {
     const NrbfClass* known[] = {Stored<T>::Type().Class, &Stored<Derived>::Class()...};
     const NrbfGraph graph = NrbfGraph::Read(stream, known);
     NrbfSource source(graph);
     T root{};
     Stored<T>::Read(source, graph.Root, root);
+    if (repairs) *repairs = source.Repairs();
     return root;
 }

@@ -1,5 +1,7 @@
 #include "data/format/NrbfGraph.h"
 
+#include <algorithm>
+
 NrbfValue NrbfGraph::Add(NrbfObject object) {
     const auto id = static_cast<int32_t>(objects.size() + 1);
     objects.emplace(id, std::move(object));
@@ -22,4 +24,14 @@ std::string NrbfBareName(std::string_view typeName) {
         if (!inLibrary) bare += typeName[at];
     }
     return bare;
+}
+
+std::string NrbfMemberName(std::string_view className, std::string_view member) {
+    className = className.substr(0, className.find('`'));
+    className.remove_prefix(std::min(className.size(), className.find_last_of(".+") + 1));
+    constexpr std::string_view PROPERTY_END = ">k__BackingField";
+    if (member.starts_with('<') && member.ends_with(PROPERTY_END)) {
+        member = member.substr(1, member.size() - 1 - PROPERTY_END.size());
+    }
+    return std::string(className) + '.' + std::string(member);
 }

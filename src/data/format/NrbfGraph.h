@@ -74,6 +74,14 @@ struct NrbfError : std::runtime_error {
     explicit NrbfError(const std::string& reason) : std::runtime_error("unreadable object stream: " + reason) {}
 };
 
+/// A value outside the range of its type, as a date past the year 9999, in a stream that is whole otherwise. A member
+/// that holds one keeps the value that it had before reading, and the stream can still be read.
+struct NrbfValueError : NrbfError {
+    explicit NrbfValueError(const std::string& reason) : NrbfError(reason), Reason(reason) {}
+
+    std::string Reason;
+};
+
 struct NrbfClass;
 
 /// The declared type of a member or of an array's elements.
@@ -145,3 +153,7 @@ private:
 
 /// A type name without the libraries that its generic arguments name, which differ from one writer to the next.
 std::string NrbfBareName(std::string_view typeName);
+
+/// A member as a player's log shows it: "UserInfo.AttendanceCheck" for "<AttendanceCheck>k__BackingField" of
+/// "GameSystem.SerializationData.UserInfo", "KeyValuePair.value" for "value" of a pair.
+std::string NrbfMemberName(std::string_view className, std::string_view member);

@@ -1,10 +1,15 @@
 #include "data/save/SaveFormat.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "data/format/Nrbf.h"
 #include "data/save/IGUnitInfo.h"
 #include "data/save/QPSerializationData.h"
 #include "data/save/Surrogates.h"
 #include "data/save/TableFileInfo.h"
+#include "engine/core/Log.h"
 
 // Every name here is in players' saves. A member that is added later must be an OPTIONAL_MEMBER.
 
@@ -174,28 +179,52 @@ struct Stored<std::shared_ptr<IGUnitInfo>> {
         if (!written) throw std::invalid_argument("cannot write a unit without a record of its kind");
         return value;
     }
-    // The garden takes a record to be of the kind that its unit type implies, so no other is let in. A unit type that
-    // names no member implies no kind, and the garden goes by the record's.
+    // The garden takes a record to be of the kind that its unit type implies, so a type that names another kind
+    // takes the one of the record's class. A record of no unit's class cannot be read.
     static void Read(NrbfSource& source, NrbfValue value, Pointer& unit) {
-        const bool fits = ReadAs<IGUnitLevelupInfo>(source, value, unit, eUnitType::Skyvine, eUnitType::Flower) ||
-                          ReadAs<IGUnitCollectInfo>(source, value, unit, eUnitType::Friends) ||
-                          ReadAs<IGUnitSpecialInfo>(source, value, unit, eUnitType::Treasure);
-        if (!fits) throw NrbfError("a unit's record is not of its kind");
+        const bool isRead = ReadAs<IGUnitLevelupInfo>(source, value, unit, eUnitType::Skyvine, eUnitType::Flower) ||
+                            ReadAs<IGUnitCollectInfo>(source, value, unit, eUnitType::Friends) ||
+                            ReadAs<IGUnitSpecialInfo>(source, value, unit, eUnitType::Treasure);
+        if (!isRead) throw NrbfError("a unit's record is of no kind");
     }
 
 private:
+    /// The tree's unique index: the only grown unit that is not a plant stands there.
+    static constexpr int TREE_INDEX = 1;
+    /// The tree's cost table runs to this level, and no plant can be raised as far.
+    static constexpr int MAX_LEVEL = 1'000'000;
+
+    static eUnitType KindOf(const IGUnitLevelupInfo& record) {
+        return record.UniqueIndex == TREE_INDEX ? eUnitType::Skyvine : eUnitType::Flower;
+    }
+    static eUnitType KindOf(const IGUnitCollectInfo&) { return eUnitType::Friends; }
+    static eUnitType KindOf(const IGUnitSpecialInfo&) { return eUnitType::Treasure; }
+
     template <class Kind>
     static bool ReadAs(NrbfSource& source, NrbfValue value, Pointer& unit, auto... types) {
         if (!Stored<Kind>::Matches(source, value)) return false;
         const auto record = std::make_shared<Kind>();
         Stored<Kind>::Read(source, value, *record);
+        // A type that names no member implies no kind, and the garden goes by the record's.
+        const eUnitType type = record->UnitType;
+        if (!EnumName(type).empty() && ((type != types) && ...)) {
+            record->UnitType = KindOf(*record);
+            source.Repaired(fmt::format("{} of unit {} names a {}, which its record cannot be; it takes {}",
+                                        NrbfMemberName(Schema<Kind>::Name(), "UnitType"), record->UniqueIndex,
+                                        EnumName(type), EnumName(record->UnitType)));
+        }
         if constexpr (std::same_as<Kind, IGUnitLevelupInfo>) {
-            // Costs are rebuilt level by level, so a damaged level would stall every start.
-            constexpr int MAX_LEVEL = 1'000'000;
-            if (record->CurrentLevel < 0 || record->CurrentLevel > MAX_LEVEL) throw NrbfError("an impossible level");
+            // Costs are rebuilt level by level, so a level far past the tables would stall every start.
+            const int level = std::clamp(record->CurrentLevel, 0, MAX_LEVEL);
+            if (level != record->CurrentLevel) {
+                source.Repaired(fmt::format("{} of unit {} is {}, outside the levels 0 to {}; it takes {}",
+                                            NrbfMemberName(Schema<Kind>::Name(), "CurrentLevel"), record->UniqueIndex,
+                                            record->CurrentLevel, MAX_LEVEL, level));
+                record->CurrentLevel = level;
+            }
         }
         unit = record;
-        return EnumName(record->UnitType).empty() || ((record->UnitType == types) || ...);
+        return true;
     }
 };
 
@@ -271,7 +300,10 @@ Bytes SaveFormat::Write(const TableFileInfo& record) {
 }
 
 void SaveFormat::Read(ByteSpan stream, QPSerializationData& record) {
-    record = NrbfDeserialize<QPSerializationData, IGUnitLevelupInfo, IGUnitCollectInfo, IGUnitSpecialInfo>(stream);
+    std::vector<std::string> repairs;
+    record =
+        NrbfDeserialize<QPSerializationData, IGUnitLevelupInfo, IGUnitCollectInfo, IGUnitSpecialInfo>(stream, &repairs);
+    for (const std::string& repair : repairs) Log::Warning("The save's {}", repair);
 }
 
 void SaveFormat::Read(ByteSpan stream, TableFileInfo& record) {
