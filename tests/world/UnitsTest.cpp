@@ -269,7 +269,12 @@ TEST_F(UnitsTest, NumbersThatTheGameNeverSavesTakeTheirDefaultsAndTheGardenRunsO
             if (auto* record = dynamic_cast<IGUnitLevelupInfo*>(&info)) record->*member = value;
         };
     };
-    const std::pair<const char*, Damage> members[] = {
+    struct Member {
+        const char* Name;
+        Damage Change;
+        std::vector<float> Values = {INFINITY, -INFINITY, NAN, 1e38f, -1.0f};
+    };
+    const Member members[] = {
         {"PosInCoord.x", [](IGUnitInfo& info, float value) { info.PosInCoord.x = value; }},
         {"PosInCoord.y", [](IGUnitInfo& info, float value) { info.PosInCoord.y = value; }},
         {"PosInCoord.z", [](IGUnitInfo& info, float value) { info.PosInCoord.z = value; }},
@@ -277,13 +282,16 @@ TEST_F(UnitsTest, NumbersThatTheGameNeverSavesTakeTheirDefaultsAndTheGardenRunsO
         {"RotInCoord.x", [](IGUnitInfo& info, float value) { info.RotInCoord.x = value; }},
         {"RotInCoord.y", [](IGUnitInfo& info, float value) { info.RotInCoord.y = value; }},
         {"RotInCoord.z", [](IGUnitInfo& info, float value) { info.RotInCoord.z = value; }},
-        {"SpeedFactor", [](IGUnitInfo& info, float value) { info.SpeedFactor = value; }},
+        // Friends that never walk, or that run through each other.
+        {"SpeedFactor",
+         [](IGUnitInfo& info, float value) { info.SpeedFactor = value; },
+         {INFINITY, -INFINITY, NAN, 1e38f, -1.0f, 0, 1e-38f, 0.001f, 100, 1000}},
         {"AcqResScale_OnLevelUpCap", grown(&IGUnitLevelupInfo::AcqResScale_OnLevelUpCap)},
         {"ReqResScale_OnLevelUp", grown(&IGUnitLevelupInfo::ReqResScale_OnLevelUp)},
     };
     const int indices[] = {IGSkyvine::INDEX, DAISY, SHEEP};
-    for (const auto& [name, damage] : members) {
-        for (const float value : {INFINITY, -INFINITY, NAN, 1e38f, -1.0f}) {
+    for (const auto& [name, damage, values] : members) {
+        for (const float value : values) {
             SCOPED_TRACE(testing::Message() << name << " = " << value);
             Restart(eTutorialStep::Max, [&](QPSerializationData& file) {
                 for (int index : indices) damage(*file.unitState->UnitInfos[index], value);
@@ -295,6 +303,7 @@ TEST_F(UnitsTest, NumbersThatTheGameNeverSavesTakeTheirDefaultsAndTheGardenRunsO
             EXPECT_EQ(CoefficientManager::TapBase, tapBase);
             EXPECT_EQ(CoefficientManager::RedTickBase(), tickBase);
             EXPECT_EQ(Units().GetUnitInfo(SHEEP)->SpeedFactor, 0.6f);
+            EXPECT_EQ(Units().GetUnit(SHEEP)->Owner().Get<NavAgent>()->Speed, 0.6f);
             for (int index : indices) {
                 const Node& unit = Units().GetUnit(index)->Owner();
                 EXPECT_LT(glm::length(unit.Position()), 100) << index;

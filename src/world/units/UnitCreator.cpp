@@ -98,48 +98,63 @@ std::shared_ptr<IGUnitInfo> NewRecordLike(const IGUnitInfo& saved, Quat rotation
 
 /// Positions are local to the ground, which is a few dozen metres across.
 constexpr float FARTHEST_COORDINATE = 10'000;
-/// Friends walk at a fraction of a metre a second to a few.
-constexpr float FASTEST_SPEED_FACTOR = 1'000;
 constexpr double LARGEST_SCALE = 1'000'000;
 
+/// The speeds that a friend's record can hold. Only a new record sets it, to its row's `SpeedFactor`: the races and the
+/// chickens' hurry multiply the speed of the walk, never the one in the record. So a saved speed is one of the friend
+/// table's, and one outside their span would stop every friend for good or crowd them into each other. The other
+/// kinds keep 0.
+std::pair<float, float> SavedSpeeds(const IGUnitInfo& info, const IGUnitInfo& fresh) {
+    const auto* rows = TableDataManager::GetEnumeratorOrNull<TableHeader_FriendsInfo>();
+    if (!dynamic_cast<const IGUnitCollectInfo*>(&info) || !rows || rows->empty()) {
+        return {fresh.SpeedFactor, fresh.SpeedFactor};
+    }
+    const auto [slowest, fastest] = std::ranges::minmax(*rows, {}, &TableHeader_FriendsInfo::SpeedFactor);
+    return {slowest.SpeedFactor, fastest.SpeedFactor};
+}
+
 /// A number that the game could never have saved, as a speed of NaN or a place a light year away from a damaged file,
-/// takes its value in a new record of the unit, and the next save holds the one the garden used. Levels are checked
-/// as the save is read.
+/// takes its value in a new record of the unit, and the next save holds the one the garden used. Levels are brought
+/// within the tables as the save is read.
 void TakeDefaultsForImpossibleNumbers(int index, IGUnitInfo& info, const IGUnitInfo& fresh) {
-    bool isDamaged = false;
-    const auto within = [&](auto& field, auto low, auto high, auto fallback) {
+    const auto within = [&](std::string_view name, auto& field, auto low, auto high, auto fallback) {
         using Field = std::remove_reference_t<decltype(field)>;
         const Field value = WithinOr<Field>(field, static_cast<Field>(low), static_cast<Field>(high), fallback);
         // NaN differs from itself, and is replaced like any other stray number.
-        if (!(value == field)) isDamaged = true;
+        if (!(value == field)) {
+            Log::Warning("Unit {} had a {} of {}, which the game never saves; it takes {}", index, name, field, value);
+        }
         field = value;
     };
-    for (int axis = 0; axis < 3; ++axis) {
-        within(info.PosInCoord[axis], -FARTHEST_COORDINATE, FARTHEST_COORDINATE, fresh.PosInCoord[axis]);
-    }
+    within("PosInCoord.x", info.PosInCoord.x, -FARTHEST_COORDINATE, FARTHEST_COORDINATE, fresh.PosInCoord.x);
+    within("PosInCoord.y", info.PosInCoord.y, -FARTHEST_COORDINATE, FARTHEST_COORDINATE, fresh.PosInCoord.y);
+    within("PosInCoord.z", info.PosInCoord.z, -FARTHEST_COORDINATE, FARTHEST_COORDINATE, fresh.PosInCoord.z);
     const Vec4 rotation(info.RotInCoord.x, info.RotInCoord.y, info.RotInCoord.z, info.RotInCoord.w);
     // A saved rotation is of length 1 but for rounding; any other would skew the unit.
     if (!IsFinite(rotation) || std::abs(glm::length(rotation) - 1) > 0.01f) {
+        Log::Warning("Unit {} had a RotInCoord of length {}, which the game never saves; it takes that of a new one",
+                     index, glm::length(rotation));
         info.RotInCoord = fresh.RotInCoord;
-        isDamaged = true;
     }
-    within(info.SpeedFactor, 0, FASTEST_SPEED_FACTOR, fresh.SpeedFactor);
+    const auto [slowest, fastest] = SavedSpeeds(info, fresh);
+    within("SpeedFactor", info.SpeedFactor, slowest, fastest, fresh.SpeedFactor);
 
     auto* grown = dynamic_cast<IGUnitLevelupInfo*>(&info);
     const auto* freshGrown = dynamic_cast<const IGUnitLevelupInfo*>(&fresh);
     if (grown && freshGrown) {
         // A cap step is passed at every `LevelUpCap` levels, and doubles the yield: one too many makes it infinite.
         const int caps = grown->CurrentLevel / IGConstValue::LevelUpCap;
-        within(grown->CurrentLevelCap, 0, caps, caps);
-        within(grown->AcqResScale_OnLevelUpCap, 1, LARGEST_SCALE, freshGrown->AcqResScale_OnLevelUpCap);
-        within(grown->ReqResScale_OnLevelUp, 0, LARGEST_SCALE, freshGrown->ReqResScale_OnLevelUp);
+        within("CurrentLevelCap", grown->CurrentLevelCap, 0, caps, caps);
+        within("AcqResScale_OnLevelUpCap", grown->AcqResScale_OnLevelUpCap, 1, LARGEST_SCALE,
+               freshGrown->AcqResScale_OnLevelUpCap);
+        within("ReqResScale_OnLevelUp", grown->ReqResScale_OnLevelUp, 0, LARGEST_SCALE,
+               freshGrown->ReqResScale_OnLevelUp);
     }
     auto* treasure = dynamic_cast<IGUnitSpecialInfo*>(&info);
     const auto* freshTreasure = dynamic_cast<const IGUnitSpecialInfo*>(&fresh);
     if (treasure && freshTreasure) {
-        within(treasure->ResNumber, 0, std::numeric_limits<double>::max(), freshTreasure->ResNumber);
+        within("ResNumber", treasure->ResNumber, 0, std::numeric_limits<double>::max(), freshTreasure->ResNumber);
     }
-    if (isDamaged) Log::Warning("Unit {} had numbers that the game never saves; it takes those of a new one", index);
 }
 
 const TableHeader_SkyvineInfo* TreeRowOrNull() {
