@@ -174,6 +174,50 @@ TEST_F(SaveTest, OnlyAnUnreadableSaveLeavesANameToTellAndOnlyOnce) {
     EXPECT_EQ(NewStore().TakeUnreadableSaveName(), "QPSData.bin") << "kept where it is";
 }
 
+TEST_F(SaveTest, OnlyASaveThatHasAnotherSetAsideToTellOfStoresItsName) {
+    const auto members = [](const Bytes& bytes) {
+        const NrbfGraph graph = NrbfGraph::Read(bytes);
+        std::vector<std::string> names;
+        for (const NrbfClass::Member& member : graph.Resolve(graph.Root).Class->Members) names.push_back(member.Name);
+        return names;
+    };
+    const std::vector<std::string> ordinary = {"<UserAccountInfo>k__BackingField",
+                                               "<UserInfo>k__BackingField",
+                                               "<MissionData>k__BackingField",
+                                               "<CollectionInfo>k__BackingField",
+                                               "<AchievementInfo>k__BackingField",
+                                               "unitState",
+                                               "cooltimeState",
+                                               "buffState",
+                                               "skillState",
+                                               "DuplicatePurchase"};
+    std::vector<std::string> told = ordinary;
+    told.push_back("UnreadableSaveName");
+
+    ASSERT_TRUE(NewStore().FileSave());
+    EXPECT_EQ(members(ReadBytes(PathBinder::QPSDataPath())), ordinary) << "a first start";
+    Write("QPSData.bin", "damaged");
+    NewStore();
+    EXPECT_EQ(members(ReadBytes(PathBinder::QPSDataPath())), told) << "the new record, stored at once";
+    UserSerializationData& store = NewStore();
+    EXPECT_EQ(store.TakeUnreadableSaveName(), "QPSData.bin.unreadable-1") << "after a restart";
+    store.GetSerializationData().UnreadableSaveName.clear();
+    ASSERT_TRUE(store.FileSave());
+    EXPECT_EQ(members(ReadBytes(PathBinder::QPSDataPath())), ordinary) << "once the new garden has been entered";
+    EXPECT_EQ(NewStore().TakeUnreadableSaveName(), "");
+
+    QPSerializationData saved = FullSave();
+    saved.UnreadableSaveName = "QPSData.bin.unreadable-2";
+    const Bytes bytes = SaveFormat::Write(saved);
+    QPSerializationData read;
+    ASSERT_TRUE(FileAccesser::GetSerializeData(bytes, read));
+    EXPECT_EQ(read.UnreadableSaveName, "QPSData.bin.unreadable-2");
+    EXPECT_EQ(SaveFormat::Write(read), bytes);
+    ASSERT_TRUE(FileAccesser::GetSerializeData(SaveFormat::Write(FullSave()), read));
+    EXPECT_EQ(read.UnreadableSaveName, "");
+    EXPECT_EQ(read.UserInfo.Diamond, 340);
+}
+
 TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedYetIsNeverOverwritten) {
     Write("QPSData.bin", "damaged");
     std::optional<ReadOnlyDisk> disk(folder);

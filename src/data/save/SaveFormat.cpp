@@ -278,7 +278,22 @@ struct Schema<QPSerializationData> : GameClass {
         member(FIELD(buffState));
         member(FIELD(skillState));
         member(FIELD(DuplicatePurchase), OPTIONAL_MEMBER);
-        member(FIELD(UnreadableSaveName), OPTIONAL_MEMBER);
+        // Written only by `SaveWithNotice`, so that an ordinary save keeps the members that it has always had.
+        if constexpr (!std::is_const_v<std::remove_reference_t<decltype(record)>>) {
+            member(FIELD(UnreadableSaveName), OPTIONAL_MEMBER);
+        }
+    }
+};
+
+/// A record that has a save set aside to tell of, stored with the name of that save as one member more.
+struct SaveWithNotice : QPSerializationData {};
+
+template <>
+struct Schema<SaveWithNotice> : GameClass {
+    static std::string Name() { return Schema<QPSerializationData>::Name(); }
+    static void Members(const SaveWithNotice& record, auto&& member) {
+        Schema<QPSerializationData>::Members(record, member);
+        member(FIELD(UnreadableSaveName));
     }
 };
 
@@ -292,7 +307,7 @@ struct Schema<TableFileInfo> : GameClass {
 };
 
 Bytes SaveFormat::Write(const QPSerializationData& record) {
-    return NrbfSerialize(record);
+    return record.UnreadableSaveName.empty() ? NrbfSerialize(record) : NrbfSerialize(SaveWithNotice{record});
 }
 
 Bytes SaveFormat::Write(const TableFileInfo& record) {
