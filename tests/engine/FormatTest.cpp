@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 
@@ -47,4 +49,18 @@ TEST(FormatTest, NumbersHoldAtTheirEdges) {
     EXPECT_EQ(Clamp(5, 3, 1), 1);
     EXPECT_EQ(Lerp(2.0f, 4.0f, 1.5f), 4);
     EXPECT_EQ(Lerp(2.0f, 4.0f, -1), 2);
+}
+
+TEST(FormatTest, RoundingTakesAHalfToTheEvenNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<double, int> cases[] = {
+        {0.5, 0},  {1.5, 2},   {2.5, 2},   {12.5, 12}, {13.5, 14},         {12.49, 12},         {12.51, 13},
+        {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {nan, 0},   {1e300, INT32_MAX}, {-1e300, INT32_MIN}, {HUGE_VAL, INT32_MAX}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
+
+    // A friend's share in percent, worked out from its factor as the game stores it, in single precision.
+    const std::pair<float, int> shares[] = {{1.125f, 12}, {1.12f, 12},  {1.13f, 13},
+                                            {1.15f, 15},  {1.375f, 38}, {1.0625f, 6}};
+    for (const auto& [factor, percent] : shares) EXPECT_EQ(RoundHalfEven((factor - 1) * 100), percent) << factor;
+    EXPECT_EQ(RoundHalfEven<int64_t>(9.3e18), INT64_MAX);
 }

@@ -165,22 +165,24 @@ TEST_F(ShopTest, FriendsArriveUpToTheirMaximumHoweverFastTheButtonIsPressed) {
 }
 
 // The list row names the ability, the power toast the share of all Apples, and the card both: each in the words of
-// the others, in either language.
+// the others, in either language. A share of 12.5% reads 12 in the toast and on the card, a half going to the even
+// number.
 TEST_F(ShopTest, AFriendsEffectsReadAlikeInItsRowItsToastAndItsCard) {
+    Row<TableHeader_FriendsInfo>(RABBIT).PowFactor = 1.125f;
     GrowTreeFor(Row<TableHeader_FriendsInfo>(RABBIT));
     SetRed(PLENTY);
     Open(eUIMode::ShopFriend);
     Friend(RABBIT).OnClickButton();
     ASSERT_TRUE(Play("until mode == LookAround\nwait 1"));
     const UnitStatBoard& card = *UI3D_All::Instance->UI_UnitStatPanel->Board;
-    EXPECT_EQ(card.StatType->Text() + " " + card.StatValue->Text(), "All Apples [6BCF36]+ 15%");
+    EXPECT_EQ(card.StatType->Text() + " " + card.StatValue->Text(), "All Apples [6BCF36]+ 12%");
     EXPECT_EQ(card.AbilityType->Text() + " " + card.AbilityValue->Text(), Friend(RABBIT).Ability->Text());
 
     for (const auto language : {LocalLanguageManager::CountryCode::US, LocalLanguageManager::CountryCode::KR}) {
         LocalLanguageManager::SelectCode = language;
         std::vector<std::string> toasts;
         for (const ToastText& toast : UI_Popup::Instance->UI_PopupToast->PopupWaitList) toasts.push_back(toast());
-        const std::string share = LocalLanguageManager::GetLocalString("red_pow_stat_notice") + " +15%";
+        const std::string share = LocalLanguageManager::GetLocalString("red_pow_stat_notice") + " +12%";
         EXPECT_THAT(toasts, testing::Contains(testing::HasSubstr(share)));
     }
     LocalLanguageManager::SelectCode = LocalLanguageManager::CountryCode::US;

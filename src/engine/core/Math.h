@@ -73,6 +73,16 @@ constexpr T Truncate(double value) {
     return value >= static_cast<double>(Limits::max()) ? Limits::max() : static_cast<T>(value);
 }
 
+/// The nearest whole number, a half going to the even one, clamped to the integer's range; NaN gives 0. The rounding
+/// does not hang on the floating-point environment.
+template <std::integral T = int>
+T RoundHalfEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2) != 0);
+    return Truncate<T>(up ? below + 1 : below);
+}
+
 /// The remainder in 0..length, for negative values too.
 float Repeat(float value, float length);
 /// The same direction in -180..180.

@@ -1,7 +1,5 @@
 #include "ui/lists/shop/UI_IC_CollectableObject.h"
 
-#include <cmath>
-
 #include "data/tables/TableRecords.h"
 #include "data/text/ExtensionMethods.h"
 #include "economy/goals/CollectionManager.h"
@@ -9,6 +7,7 @@
 #include "economy/tech/TechManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/widgets/Label.h"
 #include "flow/game/ZQGameManager.h"
 #include "flow/stages/InterfaceLayers.h"
@@ -144,7 +143,7 @@ bool UI_IC_CollectableObject::OnCreateFriend(bool isFirst) {
     }
     UI3D_All::Instance->CheckRefreshShopItems(tableInfo->ReqResType1);
     if (tableInfo->PowFactor > 1) {
-        const int percent = Truncate(std::round((tableInfo->PowFactor - 1) * 100));
+        const int percent = RoundHalfEven((tableInfo->PowFactor - 1) * 100);
         UI_Popup::Instance->ShowToast([pattern = GetNoticeKey(), title = TitleLocalizationKey, percent] {
             return Format(LocalLanguageManager::GetLocalString(pattern), LocalLanguageManager::GetLocalString(title),
                           percent);

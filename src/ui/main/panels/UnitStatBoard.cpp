@@ -1,12 +1,11 @@
 #include "ui/main/panels/UnitStatBoard.h"
 
-#include <cmath>
-
 #include "data/tables/TableDataManager.h"
 #include "data/text/ExtensionMethods.h"
 #include "data/text/LocalLanguageManager.h"
 #include "economy/production/CoefficientManager.h"
 #include "engine/core/Format.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -76,7 +75,7 @@ void UnitStatBoard::ShowFriend(const IGFriends& animal, Line& stat, Line& abilit
     const auto* row = TableDataManager::GetValueOrNull<TableHeader_FriendsInfo>(animal.GetGroupIndex());
     if (!row) return;
     stat = {ResourceText("{0}_pow_stat_notice", ExtensionMethods::GetFriendsPowResourceType(row->ReqResType1)),
-            Format("[6BCF36]+ {0}%", std::lrint((row->PowFactor - 1) * 100))};
+            Format("[6BCF36]+ {0}%", RoundHalfEven((row->PowFactor - 1) * 100))};
     ability = {ExtensionMethods::ToAbilityNameString(row),
                CoefficientManager::ToStringAbility(row->AbilityType, row->AbilityValue)};
 }
