@@ -47,6 +47,8 @@ public:
     static std::string TakeRewardItemLocalText(const TableHeader_ShopItemInfo* item, bool isDoubleQuote = false);
     static std::string TakeRewardItemLocalText(const TableHeader_PackageData* line, bool isDoubleQuote = false);
     static std::string TakeRewardItemLocalText(std::pair<Enum_RewardType, double> reward, bool isDoubleQuote = false);
+    /// The colour tag, name and amount of a kind held in the wallet, for an amount already worked out.
+    static std::string AmountLocalText(Enum_UserPropertyType type, double amount);
     static const std::string& GetResTypeLocalName(Enum_UserPropertyType type);
     static std::string ToAbilityNameString(const TableHeader_FriendsInfo* row);
     /// Shows a sprite at the size it has in its atlas.

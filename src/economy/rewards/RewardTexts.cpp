@@ -37,6 +37,11 @@ std::optional<std::string> Describe(Enum_RewardType type, double value) {
 
 } // namespace
 
+std::string ExtensionMethods::AmountLocalText(Enum_UserPropertyType type, double amount) {
+    if (type == Enum_UserPropertyType::Max) return {};
+    return Format("{0}{1} {2}", TextColor::Get(type), GetResTypeLocalName(type), ToCurrencyString(amount));
+}
+
 std::string ExtensionMethods::TakeRewardItemLocalText(Enum_RewardType type, double value, bool isDoubleQuote) {
     const std::optional<std::string> description = Describe(type, value);
     if (!description) return {};

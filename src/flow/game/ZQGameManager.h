@@ -174,8 +174,8 @@ private:
     /// Above the tapped point of the garden, or else from the tree.
     void DropFruit(std::optional<Vec3> screenPosition);
 
-    /// `amount` is what the reward's `value` comes to. False for a kind that the wallet does not hold.
-    bool TakeAmountReward(Enum_RewardType type, double value, double amount);
+    /// `amount` is what the reward's value comes to. False for a kind that the wallet does not hold.
+    bool TakeAmountReward(Enum_RewardType type, double amount);
     bool TakeFriendReward(int id);
     void OnCreateSequenceEnd();
     /// Creates the friend that the stork is still carrying, if there is one.

@@ -100,11 +100,11 @@ bool ZQGameManager::TakeReward(Enum_RewardType type, double value, int callID) {
         case Friend: return TakeFriendReward(Truncate(value));
         case Plant: return TakePlantReward(Truncate(value));
         case HoldTap: HoldTapManager::Instance->SetMode(HoldTapManager::Mode::FullTime, 0); return true;
-        default: return TakeAmountReward(type, value, RewardAmount(type, value));
+        default: return TakeAmountReward(type, RewardAmount(type, value));
     }
 }
 
-bool ZQGameManager::TakeAmountReward(Enum_RewardType type, double value, double amount) {
+bool ZQGameManager::TakeAmountReward(Enum_RewardType type, double amount) {
     const Enum_UserPropertyType property = ExtensionMethods::ConvertToProperty(type);
     if (property == Enum_UserPropertyType::Max) return false;
     // A table patch can name any amount: a negative one would take from the wallet, an infinite one fill it for good.
@@ -112,13 +112,20 @@ bool ZQGameManager::TakeAmountReward(Enum_RewardType type, double value, double 
         Log::Error("A reward of {} {} was refused", amount, type);
         return false;
     }
+    // A full wallet takes less than the amount, and the log names what it took.
+    double credited = 0;
     if (property == Enum_UserPropertyType::Gem) {
+        const int before = Diamond();
         AddGem(Truncate(amount));
+        credited = static_cast<double>(Diamond()) - before;
     } else {
-        IncreaseLife(ExtensionMethods::ConvertToResourceType(property), amount);
+        const Enum_ResourceType resource = ExtensionMethods::ConvertToResourceType(property);
+        const double before = GetResourceNumber(resource);
+        IncreaseLife(resource, amount);
+        credited = GetResourceNumber(resource) - before;
     }
     AddPlayLog({GameLogHistoryInfo::HistoryType::Text, CommonConfig::GetValue(Format("{0}PlusSprite", property)),
-                ExtensionMethods::TakeRewardItemLocalText(type, value), amount, 0},
+                ExtensionMethods::AmountLocalText(property, credited), credited, 0},
                false);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "economy/skills/CoolTimeManager.h"
 #include "economy/skills/SkillManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
@@ -287,6 +288,27 @@ TEST_F(PanelsTest, ATreasurePaysWhatItShowsOnceHoweverItsPanelIsClosed) {
     EXPECT_EQ(panel.Unit.Get(), Unit(AMPHORA));
     EXPECT_TRUE(IsShown(take));
     EXPECT_EQ(closings, 2);
+}
+
+// A coupon or a prize from a patched table can name more than the wallet holds, which then keeps its most: the play
+// log names what it took.
+TEST_F(PanelsTest, ThePlayLogNamesWhatAFullWalletTook) {
+    phone->Wait(6); // for the log to let go of the first gift
+    SetGems(20);
+    ASSERT_TRUE(game->TakeReward(Enum_RewardType::Gem, 1e308));
+    EXPECT_EQ(game->Diamond(), std::numeric_limits<int>::max());
+    SetRed(1.5e308);
+    ASSERT_TRUE(game->TakeReward(Enum_RewardType::Red, 1e308));
+    EXPECT_EQ(Red(), std::numeric_limits<double>::max());
+    Open(eUIMode::Clicker);
+
+    const auto line = [](Enum_UserPropertyType kind, double amount) {
+        return Format("expect \"{0} {1}\"\n", ExtensionMethods::GetResTypeLocalName(kind),
+                      ExtensionMethods::ToCurrencyString(amount));
+    };
+    EXPECT_TRUE(Play(line(Enum_UserPropertyType::Gem, 2'147'483'627) +
+                     line(Enum_UserPropertyType::Red, std::numeric_limits<double>::max() - 1.5e308) +
+                     "expect not \"100CX\""));
 }
 
 TEST_F(PanelsTest, PanelsStayNearTheRightEdgeAtEveryAspect) {
