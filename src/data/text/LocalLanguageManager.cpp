@@ -6,7 +6,10 @@
 
 namespace {
 
-std::set<std::string, std::less<>> missingKeys;
+using KeySet = std::set<std::string, std::less<>>;
+// A missing key stands for its own text, handed out by reference, so it is kept for good; the record can be forgotten.
+KeySet keptKeys;
+KeySet missingKeys;
 
 } // namespace
 
@@ -18,8 +21,10 @@ const std::string& LocalLanguageManager::GetLocalString(std::string_view key) {
         return SelectCode == CountryCode::KR ? row->KR : row->US;
     }
     if (key.empty()) return none;
-    const auto known = missingKeys.find(key);
-    return known != missingKeys.end() ? *known : *missingKeys.emplace(key).first;
+    auto kept = keptKeys.find(key);
+    if (kept == keptKeys.end()) kept = keptKeys.emplace(key).first;
+    if (!missingKeys.contains(key)) missingKeys.emplace(key);
+    return *kept;
 }
 
 LocalLanguageManager::CountryCode LocalLanguageManager::SystemCountryCode() {
@@ -34,4 +39,8 @@ LocalLanguageManager::CountryCode LocalLanguageManager::SystemCountryCode() {
 
 const std::set<std::string, std::less<>>& LocalLanguageManager::MissingKeys() {
     return missingKeys;
+}
+
+void LocalLanguageManager::ForgetMissingKeys() {
+    missingKeys.clear();
 }

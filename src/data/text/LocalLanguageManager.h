@@ -20,6 +20,8 @@ public:
     static constexpr CountryCode Known(CountryCode saved) { return KnownOr(saved, CountryCode::US); }
     /// Every key that was asked for and had no row.
     static const std::set<std::string, std::less<>>& MissingKeys();
+    /// Starts that record afresh.
+    static void ForgetMissingKeys();
 
     static CountryCode SelectCode;
 };

@@ -18,6 +18,7 @@ public:
     static bool Any() { return !events.empty(); }
     /// The oldest event; ask `Any` first.
     static EventEntity Dequeue();
+    static void Clear();
 
 private:
     // The storage is reused once drained, so steady tapping allocates nothing.

@@ -44,3 +44,7 @@ void Assets::ReportDamaged(std::string_view kind, std::string_view key) {
 const std::vector<std::string>& Assets::Missing() {
     return missing;
 }
+
+void Assets::ForgetMissing() {
+    missing.clear();
+}

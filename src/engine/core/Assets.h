@@ -19,4 +19,6 @@ public:
     static void ReportDamaged(std::string_view kind, std::string_view key);
     /// Everything reported so far, each as "kind key".
     static const std::vector<std::string>& Missing();
+    /// Starts the record afresh, and the next report of a key logs its line again.
+    static void ForgetMissing();
 };

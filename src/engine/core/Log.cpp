@@ -60,3 +60,8 @@ int Log::ErrorCount() {
     std::scoped_lock lock(State().Mutex);
     return State().Errors;
 }
+
+void Log::ResetErrorCount() {
+    std::scoped_lock lock(State().Mutex);
+    State().Errors = 0;
+}

@@ -40,8 +40,9 @@ public:
     static void SetPrintedLevel(Level level);
     /// Hears every line; empty removes it.
     static void SetListener(Listener listener);
-    /// Error lines written since the program started.
+    /// Error lines written since the program started, or since the count was last reset.
     static int ErrorCount();
+    static void ResetErrorCount();
 
 private:
     static void Write(Level level, fmt::string_view pattern, fmt::format_args args);

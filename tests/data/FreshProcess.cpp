@@ -1,0 +1,7 @@
+#include "data/FreshData.h"
+
+namespace {
+
+const bool installed = FreshProcess::Install(ResetData);
+
+} // namespace

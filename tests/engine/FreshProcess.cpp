@@ -1,0 +1,7 @@
+#include "engine/FreshProcess.h"
+
+namespace {
+
+const bool installed = FreshProcess::Install(ResetEngine);
+
+} // namespace
