@@ -4,6 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "flow/camera/CloseUpSight.h"
 #include "flow/camera/ZQCameraClicker.h"
 #include "flow/input/PickingRay.h"
 #include "ui/main/controls/SelectableEventDelegate.h"
@@ -85,8 +87,20 @@ TEST_F(UnitsTest, ACloseUpLeavesOutWhatStandsBeforeItsUnitWhileTheCardShows) {
     EXPECT_EQ(glm::clamp(eye, trunk.Min, trunk.Max), eye);
     chest.SetPosition(Lerp(eye, daisy.Position(), 0.5f));
     crystal.SetPosition(daisy.Position() + camera.Right() * 1.2f);
-    RunFrames(2);
+    // Two friends well aside, whose hearts show over everything: one beyond the daisy on the camera's line, so that it
+    // shows over the daisy, and one by its friend.
     const Vec3 middle = daisy.Get<Collider>()->WorldBounds().Center();
+    IGFriends& beyond = AddFriend(SHEEP);
+    IGFriends& aside = AddFriend(HEN);
+    for (IGFriends* mate : {&beyond, &aside}) {
+        mate->Owner().SetPosition(daisy.Position() + camera.Right() * 4.0f);
+        mate->SetSB_Heart(Red, 1);
+    }
+    beyond.SpeechBubbleObject->SetWorldPos(middle + (middle - eye) * 0.5f);
+    const auto isHeartConcealed = [](const IGFriends& mate) {
+        return mate.SpeechBubbleObject->Bubble_ResRed->Get<SpriteRenderer>()->IsConcealed();
+    };
+    RunFrames(2);
     const auto seen = Physics::Raycast({eye, Normalized(middle - eye)}, Layers::Mask(PickingRay::SELECTABLE_LAYER));
     ASSERT_TRUE(seen);
     EXPECT_EQ(&seen->Owner(), &chest);
@@ -94,18 +108,23 @@ TEST_F(UnitsTest, ACloseUpLeavesOutWhatStandsBeforeItsUnitWhileTheCardShows) {
     EXPECT_TRUE(isConcealed(chest));
     EXPECT_FALSE(isConcealed(crystal));
     EXPECT_FALSE(isConcealed(daisy));
+    EXPECT_TRUE(isHeartConcealed(beyond));
+    EXPECT_FALSE(isConcealed(beyond.Owner()));
+    EXPECT_FALSE(isHeartConcealed(aside));
+    EXPECT_EQ(CloseUpSight::VisibleShare(daisy, *cameras.MainCamera), 1);
 
     cameras.SetCamera_TreeClicker();
     RunFrames();
     EXPECT_FALSE(isConcealed(tree));
     EXPECT_FALSE(isConcealed(chest));
+    EXPECT_FALSE(isHeartConcealed(beyond));
 }
 
-TEST_F(UnitsTest, ACloseUpComesInFrontOfTheSceneryOrLooksOverIt) {
+TEST_F(UnitsTest, ACloseUpTurnsRoundTheSceneryAtItsDistanceUntilTheWholeUnitShows) {
     Node& daisy = OpenPlant(DAISY).Owner();
     ZQCameraManager& cameras = *game->CameraManager;
-    const Node& camera = cameras.MainCamera->Owner();
-    const LayerMask scenery = Layers::Mask(ZQCameraClicker::SCENERY_LAYER);
+    const Camera& lens = *cameras.MainCamera;
+    const Node& camera = lens.Owner();
     const auto closeUp = [&] {
         cameras.SetCamera_TreeClicker();
         RunSeconds(2);
@@ -113,50 +132,43 @@ TEST_F(UnitsTest, ACloseUpComesInFrontOfTheSceneryOrLooksOverIt) {
         RunSeconds(3);
     };
     const Vec3 middle = daisy.GetInChildren<MeshRenderer>()->WorldBounds().Center();
-    const auto pitch = [&] { return SignedAngle(EulerAngles(camera.Rotation()).x); };
-    const auto isClear = [&] {
-        const Vec3 eye = camera.Position();
-        return !Physics::Raycast({eye, Normalized(middle - eye)}, scenery, glm::distance(eye, middle));
-    };
+    const auto shown = [&] { return CloseUpSight::VisibleShare(daisy, lens); };
+    const auto arm = [&] { return camera.Position() - daisy.Position(); };
     closeUp();
-    const Vec3 open = camera.Position();
+    const Vec3 open = arm();
     const Quat look = camera.Rotation();
-    const float openPitch = pitch();
-    ASSERT_TRUE(isClear());
+    ASSERT_EQ(shown(), 1);
 
     struct Case {
         /// Of the way from the daisy to the camera.
         float Share;
-        bool Rises;
+        /// Of the board's, across and up.
+        Vec2 Size;
+        /// Below the middle of the daisy, in world units: a low wall hides only its lower part.
+        float Drop;
     };
-    for (const Case& wall : {Case{0.75f, false}, {0.2f, true}}) {
+    for (const Case& wall : {Case{0.75f, {3, 3}, 0}, {0.2f, {3, 3}, 0}, {0.3f, {4, 0.4f}, 0.2f}}) {
         SCOPED_TRACE(wall.Share);
         Node& board = scene->AddChild("Board");
         board.Layer = Layers::Named(ZQCameraClicker::SCENERY_LAYER);
-        board.SetPosition(Lerp(middle, open, wall.Share));
+        board.SetPosition(Lerp(middle, daisy.Position() + open, wall.Share) - UP * wall.Drop);
         board.SetRotation(look);
-        board.Add<BoxCollider>(Vec3(3, 3, 0.05f));
+        board.Add<BoxCollider>(Vec3(wall.Size, 0.05f));
+        RunFrames();
+        EXPECT_LT(shown(), 0.9f);
         closeUp();
-        EXPECT_TRUE(isClear());
-        if (wall.Rises) {
-            EXPECT_GT(pitch(), openPitch + 4);
-        } else {
-            // Nearer on the same line, looking the same way.
-            EXPECT_NEAR(pitch(), openPitch, 0.1f);
-            EXPECT_LT(glm::distance(camera.Position(), daisy.Position()), glm::distance(open, daisy.Position()) * 0.8f);
-            const Vec3 arm = Normalized(open - daisy.Position());
-            EXPECT_NEAR(glm::dot(Normalized(camera.Position() - daisy.Position()), arm), 1, 1e-3);
-        }
+        // Seen whole from another side, as far away.
+        EXPECT_EQ(shown(), 1);
+        EXPECT_NEAR(glm::length(arm()), glm::length(open), glm::length(open) * 0.02f);
+        EXPECT_LT(glm::dot(Normalized(arm()), Normalized(open)), 0.99f);
         board.Destroy();
-        if (wall.Rises) {
-            // The rise is kept a moment after the way clears, so that passing a stem does not swing the camera.
-            RunSeconds(0.5);
-            EXPECT_GT(pitch(), openPitch + 4);
-            // Framed again from up there, with the way clear, it looks from where the player left it.
-            cameras.SetCamera_Clicker(&daisy, false);
-            RunSeconds(3);
-            EXPECT_NEAR(pitch(), openPitch, 0.5f);
-        }
+        // The turn is kept a moment after the way clears, so that passing a stem does not swing the camera; framed
+        // again, the daisy is seen from where the player left the camera.
+        RunSeconds(0.5);
+        EXPECT_LT(glm::dot(Normalized(arm()), Normalized(open)), 0.99f);
+        cameras.SetCamera_Clicker(&daisy, false);
+        RunSeconds(3);
+        EXPECT_NEAR(glm::distance(arm(), open), 0, 0.05f);
         RunFrames();
     }
 }

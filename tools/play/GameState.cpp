@@ -15,6 +15,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Interface.h"
+#include "flow/camera/CloseUpSight.h"
 #include "flow/camera/ZQCameraClicker.h"
 #include "flow/camera/ZQCameraManager.h"
 #include "flow/game/ZQGameManager.h"
@@ -158,11 +159,13 @@ Value UnitsInTheWay(const Node& framed) {
         });
     });
 
-    const Bounds seen = DrawnBounds(*framed.Get<IGUnit>());
+    // Of the framed unit, only what can show: the water that it swims in is no prop in its way.
+    const Bounds seen = CloseUpSight::SeenBody(framed);
     const float reach = glm::length(seen.Size()) * 0.15f;
     const LayerMask units = Layers::Mask(PickingRay::SELECTABLE_LAYER);
     for (const Vec2 side : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        const Vec3 point = seen.Center() + (camera.Right() * side.x + camera.Up() * side.y) * reach;
+        const Vec3 point =
+            glm::clamp(seen.Center() + (camera.Right() * side.x + camera.Up() * side.y) * reach, seen.Min, seen.Max);
         Ray ray{eye, Normalized(point - eye)};
         float left = glm::distance(eye, point);
         const float front = Entry(ray, left, seen).value_or(left);
@@ -183,8 +186,11 @@ Value UnitsInTheWay(const Node& framed) {
 /// What the garden's camera is showing close up: the unit of the card beside it.
 Value CloseUp() {
     const Node* framed = FramedUnit();
-    Value closeUp{{"unit", framed ? framed->Name : ""}, {"blocked", Value::array()}};
-    if (framed && Camera::Main && UnitCreator::UnitManager) closeUp["blocked"] = UnitsInTheWay(*framed);
+    Value closeUp{{"unit", framed ? framed->Name : ""}, {"blocked", Value::array()}, {"visible", 0}};
+    if (framed && Camera::Main && UnitCreator::UnitManager) {
+        closeUp["blocked"] = UnitsInTheWay(*framed);
+        closeUp["visible"] = CloseUpSight::VisibleShare(*framed, *Camera::Main);
+    }
     return closeUp;
 }
 

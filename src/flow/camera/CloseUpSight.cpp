@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
-#include "engine/physics/Collider.h"
-#include "engine/render/Drawable.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "flow/camera/ZQCameraClicker.h"
+#include "flow/input/PickingRay.h"
+#include "world/environment/SurfaceInfo.h"
+#include "world/units/SpeechBubble.h"
 #include "world/units/UnitCreator.h"
 
 namespace {
@@ -18,6 +26,19 @@ constexpr float BODY_MARGIN = 0.1f;
 /// Between two tested points of the cone, in world units.
 constexpr float STEP = 0.2f;
 constexpr int MOST_STEPS = 120;
+/// Of a body's box, in its half sizes as the camera sees them: the columns and rows of the points that must show. The
+/// lowest row lies by the feet and the highest near the top of the head.
+constexpr std::array<float, 5> COLUMNS = {-0.6f, -0.3f, 0, 0.3f, 0.6f};
+constexpr std::array<float, 3> ROWS = {-0.65f, 0, 0.65f};
+/// Of the box's size, kept inside it by every point, so that the ground under the feet does not hide them.
+constexpr float POINT_INSET = 0.1f;
+/// In world units: how high above the water the body of a friend that dives is looked for.
+constexpr float WATER_MARK = 0.05f;
+/// Of the box's depth from its middle to its front: where the points lie.
+constexpr float FRONT = 0.5f;
+/// Of a line of sight, in world units: the ball that its steps are tested with for the bodies beside the unit.
+constexpr float SIGHT_WIDTH = 0.03f;
+constexpr int SIGHT_STEPS = 16;
 
 template <class Part, class Visit>
 void ForEachInSubtree(const Node& node, Visit& visit) {
@@ -25,14 +46,121 @@ void ForEachInSubtree(const Node& node, Visit& visit) {
     for (int i = 0; i < node.ChildCount(); ++i) ForEachInSubtree<Part>(node.Child(i), visit);
 }
 
-/// Around the unit's models as drawn, since a touch area is wider than the model it holds.
-Bounds BodyOf(const Node& unit) {
+/// The models of the unit that are drawn now.
+Bounds DrawnBody(const Node& unit) {
     Bounds body;
     auto include = [&](const MeshRenderer& renderer) {
-        if (renderer.IsEnabled()) body.Include(renderer.WorldBounds());
+        if (renderer.IsEnabled() && !renderer.IsConcealed()) body.Include(renderer.WorldBounds());
     };
     ForEachInSubtree<MeshRenderer>(unit, include);
     return body;
+}
+
+/// Where the segment enters the box, as a share of its way; none when it misses.
+std::optional<float> Entry(Vec3 from, Vec3 to, const Bounds& box) {
+    if (box.IsEmpty()) return std::nullopt;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float way = to[axis] - from[axis];
+        if (way == 0) {
+            if (from[axis] < box.Min[axis] || from[axis] > box.Max[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (box.Min[axis] - from[axis]) / way;
+        float far = (box.Max[axis] - from[axis]) / way;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+/// The face that the unit's bubble shows now, when it is drawn over everything.
+const SpriteRenderer* OpenFace(const IGUnit& unit) {
+    const SpeechBubble* bubble = unit.SpeechBubbleObject.Get();
+    if (!bubble || !bubble->IsOpened || !bubble->Owner().IsActiveInTree()) return nullptr;
+    for (const Node* face : {bubble->Bubble_Text, bubble->Bubble_Exclamation, bubble->Bubble_Heart,
+                             bubble->Bubble_Water, bubble->Bubble_Anger, bubble->Bubble_ResRed,
+                             bubble->Bubble_ResYellow, bubble->Bubble_ResGreen, bubble->Bubble_ResIndigo}) {
+        if (!face || !face->IsActiveInTree()) continue;
+        const SpriteRenderer* sprite = face->Get<SpriteRenderer>();
+        if (sprite && sprite->IsEnabled() && sprite->OnTop) return sprite;
+    }
+    return nullptr;
+}
+
+/// On the screen, in pixels; empty when any of it lies behind the camera.
+struct ScreenBox {
+    void Include(const Camera& camera, Vec3 world) {
+        const Vec3 seen = camera.WorldToScreenPoint(world);
+        if (seen.z <= 0) isBehind = true;
+        Min = glm::min(Min, Vec2(seen));
+        Max = glm::max(Max, Vec2(seen));
+    }
+    bool Holds(Vec2 point) const {
+        return !isBehind && glm::all(glm::greaterThanEqual(point, Min)) && glm::all(glm::lessThanEqual(point, Max));
+    }
+    bool Overlaps(const ScreenBox& other) const {
+        return !isBehind && !other.isBehind && glm::all(glm::lessThanEqual(Min, other.Max)) &&
+               glm::all(glm::lessThanEqual(other.Min, Max));
+    }
+
+    Vec2 Min{std::numeric_limits<float>::max()};
+    Vec2 Max{std::numeric_limits<float>::lowest()};
+    bool isBehind = false;
+};
+
+/// As the sprite draws itself, facing the camera.
+ScreenBox ScreenBoxOf(const SpriteRenderer& sprite, const Camera& camera) {
+    const Vec2 size = sprite.Size * Vec2(sprite.Owner().WorldScale());
+    const Vec3 across = camera.Owner().Right() * size.x;
+    const Vec3 up = camera.Owner().Up() * size.y;
+    const Vec3 corner = sprite.Owner().Position() - across * sprite.Pivot.x - up * sprite.Pivot.y;
+    ScreenBox box;
+    box.Include(camera, corner);
+    box.Include(camera, corner + across + up);
+    return box;
+}
+
+ScreenBox ScreenBoxOf(const Bounds& body, const Camera& camera) {
+    ScreenBox box;
+    for (int corner = 0; corner < 8; ++corner) {
+        box.Include(camera, {corner & 1 ? body.Max.x : body.Min.x, corner & 2 ? body.Max.y : body.Min.y,
+                             corner & 4 ? body.Max.z : body.Min.z});
+    }
+    return box;
+}
+
+/// Whether the front of a piece of scenery stands on the way from the eye to the point: the back of a face is not
+/// drawn.
+bool MeetsScenery(Vec3 eye, Vec3 point) {
+    const LayerMask scenery = Layers::Mask(ZQCameraClicker::SCENERY_LAYER);
+    float length = glm::distance(eye, point);
+    if (length <= 0) return false;
+    Ray ray{eye, (point - eye) / length};
+    while (const std::optional<RayHit> hit = Physics::Raycast(ray, scenery, length)) {
+        if (glm::dot(hit->Normal, ray.Direction) < 0) return true;
+        ray.Origin = hit->Point + ray.Direction * 0.01f;
+        length -= hit->Distance + 0.01f;
+    }
+    return false;
+}
+
+/// Whether another unit's body, as drawn, stands on the way from the eye to the point. A touch area is wider than its
+/// model, so a ray that meets one counts only if it goes on through that model.
+bool MeetsOtherUnit(const Node& target, Vec3 eye, Vec3 point) {
+    const LayerMask selectable = Layers::Mask(PickingRay::SELECTABLE_LAYER);
+    float left = glm::distance(eye, point);
+    if (left <= 0) return false;
+    Ray ray{eye, (point - eye) / left};
+    while (const std::optional<RayHit> hit = Physics::Raycast(ray, selectable, left)) {
+        const IGUnit* unit = hit->Owner().GetInParents<IGUnit>();
+        if (unit && &unit->Owner() != &target && Entry(ray.Origin, point, DrawnBody(unit->Owner()))) return true;
+        ray.Origin = hit->Point + ray.Direction * 0.01f;
+        left -= hit->Distance + 0.01f;
+    }
+    return false;
 }
 
 Bounds Grown(Bounds box, float margin) {
@@ -46,7 +174,7 @@ Bounds Grown(Bounds box, float margin) {
 /// What a unit takes up: where both its colliders and the box of its models are. The colliders follow a giant tree's
 /// crown and stem closer than a box, and the box a friend's body closer than its touch area.
 struct Shape {
-    explicit Shape(const Node& unit) : Unit(unit), Body(Grown(BodyOf(unit), BODY_MARGIN)) {}
+    explicit Shape(const Node& unit) : Unit(unit), Body(Grown(CloseUpSight::BodyOf(unit), BODY_MARGIN)) {}
 
     /// Whether a ball touches it: a collider's sphere as a sphere, any other by its box.
     bool Touches(Vec3 center, float radius) const {
@@ -117,14 +245,114 @@ bool KeepsClear(const Bounds& box, const Cone& cone, Vec3 eye) {
     return glm::distance(center, cone.From + cone.Direction * along) > round + cone.RadiusAt(cone.Reach);
 }
 
+/// Whether the unit reaches into a line of sight from one of the points, within the ball round the seen body, where
+/// the cone does not reach.
+bool StandsBeside(const Shape& unit, const CloseUpSight::Points& points, Vec3 to, float reach) {
+    for (const Vec3 point : points) {
+        const float length = glm::distance(point, to);
+        if (length <= 0) continue;
+        const Vec3 direction = (to - point) / length;
+        const float way = std::min(reach, length);
+        for (int i = 0; i <= SIGHT_STEPS; ++i) {
+            const float along = way * static_cast<float>(i) / SIGHT_STEPS;
+            if (unit.Touches(point + direction * along, SIGHT_WIDTH)) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-void CloseUpSight::Update(const Node* target, Vec3 eye, Vec3 goal) {
+Bounds CloseUpSight::BodyOf(const Node& unit) {
+    Bounds body;
+    auto include = [&](const MeshRenderer& renderer) {
+        if (renderer.IsEnabled()) body.Include(renderer.WorldBounds());
+    };
+    ForEachInSubtree<MeshRenderer>(unit, include);
+    return body;
+}
+
+Bounds CloseUpSight::SeenBody(const Node& unit) {
+    Bounds body = BodyOf(unit);
+    if (body.IsEmpty()) return body;
+    // Looked for from above, so that a body wholly under water finds it too.
+    const LayerMask surfaces = Layers::Mask(PickingRay::SELECTABLE_LAYER);
+    Ray down{{body.Center().x, body.Max.y + body.Size().y, body.Center().z}, -UP};
+    float left = 2 * body.Size().y;
+    while (const std::optional<RayHit> hit = Physics::Raycast(down, surfaces, left)) {
+        const SurfaceInfo* surface = hit->Owner().Get<SurfaceInfo>();
+        if (surface && surface->Info == SurfaceInfo::eSurfaceInfo::Water) {
+            // What swims shows above the water; what dives, where it swims.
+            const float water = hit->Point.y;
+            body.Min.y = std::max(body.Min.y, std::min(water, body.Max.y));
+            if (water >= body.Max.y) body.Max.y = water + WATER_MARK;
+            break;
+        }
+        down.Origin = hit->Point - UP * 0.01f;
+        left -= hit->Distance + 0.01f;
+    }
+    return body;
+}
+
+CloseUpSight::Points CloseUpSight::BodyPoints(const Bounds& body, Quat view) {
+    const Vec3 right = view * RIGHT;
+    const Vec3 up = view * UP;
+    const Vec3 forward = view * FORWARD;
+    const Vec3 half = body.Extents();
+    // As wide, as high and as deep as the box shows from there; halfway to its front, since a body may stand in a bush
+    // or a rock that its own front hides.
+    const float wide = glm::dot(glm::abs(right), half);
+    const float high = glm::dot(glm::abs(up), half);
+    const Vec3 center = body.Center() - forward * (glm::dot(glm::abs(forward), half) * FRONT);
+    const Vec3 inset = body.Size() * POINT_INSET;
+    Points points;
+    size_t next = 0;
+    for (const float row : ROWS) {
+        for (const float column : COLUMNS) {
+            const Vec3 point = center + right * (column * wide) + up * (row * high);
+            points[next++] = glm::clamp(point, body.Min + inset, body.Max - inset);
+        }
+    }
+    return points;
+}
+
+float CloseUpSight::VisibleShare(const Node& target, const Camera& camera) {
+    const Bounds body = SeenBody(target);
+    if (body.IsEmpty()) return 0;
+    const Vec3 eye = camera.Owner().Position();
+    std::vector<ScreenBox> bubbles;
+    if (UnitCreator::UnitManager) {
+        UnitCreator::UnitManager->ForEachUnit([&](const IGUnit& unit) {
+            if (&unit.Owner() == &target) return;
+            if (const SpriteRenderer* face = OpenFace(unit); face && !face->IsConcealed()) {
+                bubbles.push_back(ScreenBoxOf(*face, camera));
+            }
+        });
+    }
+    int shown = 0;
+    for (const Vec3 point : BodyPoints(body, camera.Owner().Rotation())) {
+        const Vec3 seen = camera.WorldToScreenPoint(point);
+        const bool isInPicture = seen.z > camera.NearClip && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Size().x &&
+                                 seen.y <= Screen::Size().y;
+        if (!isInPicture || MeetsScenery(eye, point) || MeetsOtherUnit(target, eye, point)) continue;
+        if (std::ranges::any_of(bubbles, [&](const ScreenBox& bubble) { return bubble.Holds(Vec2(seen)); })) continue;
+        ++shown;
+    }
+    return static_cast<float>(shown) / POINT_COUNT;
+}
+
+void CloseUpSight::Update(const Node* target, const Camera* camera, Vec3 goal) {
     RevealAll();
-    if (!target || !UnitCreator::UnitManager) return;
+    if (!target || !camera || !UnitCreator::UnitManager) return;
+    const Vec3 eye = camera->Owner().Position();
+    const Bounds body = BodyOf(*target);
     // The cone is taken from the goal, so that nothing vanishes and comes back while the camera flies in; only what
     // it passes through on the way is left out as well.
-    const Cone cone(BodyOf(*target), goal);
+    const Cone cone(body, goal);
+    const Points points = BodyPoints(body, camera->Owner().Rotation());
+    const Vec3 middle = body.Center();
+    const float round = glm::length(body.Size()) / 2;
+    const ScreenBox seen = ScreenBoxOf(body, *camera);
     size_t place = 0;
     UnitCreator::UnitManager->ForEachUnit([&](const IGUnit& unit) {
         const Node& node = unit.Owner();
@@ -133,11 +361,26 @@ void CloseUpSight::Update(const Node* target, Vec3 eye, Vec3 goal) {
         const auto reaches = [&](const Handle<Collider>& collider) {
             return collider && collider->IsEnabled() && !KeepsClear(collider->WorldBounds(), cone, eye);
         };
-        if (!std::ranges::any_of(colliders, reaches)) return;
-        const Shape shape(node);
-        if (shape.Body.IsEmpty()) return;
-        if (shape.Touches(eye, EYE_ROOM) || shape.Touches(goal, EYE_ROOM) || StandsInTheWay(shape, cone)) {
-            Conceal(node);
+        const auto isBeside = [&](const Handle<Collider>& collider) {
+            if (!collider || !collider->IsEnabled()) return false;
+            const Bounds box = collider->WorldBounds();
+            return glm::distance(box.Center(), middle) <= glm::length(box.Size()) / 2 + round;
+        };
+        const bool mayReach = std::ranges::any_of(colliders, reaches);
+        const bool mayStandBeside = std::ranges::any_of(colliders, isBeside);
+        if (mayReach || mayStandBeside) {
+            const Shape shape(node);
+            if (!shape.Body.IsEmpty() && ((mayReach && (shape.Touches(eye, EYE_ROOM) || shape.Touches(goal, EYE_ROOM) ||
+                                                        StandsInTheWay(shape, cone))) ||
+                                          (mayStandBeside && (StandsBeside(shape, points, eye, 2 * round) ||
+                                                              StandsBeside(shape, points, goal, 2 * round))))) {
+                Conceal(node);
+                return;
+            }
+        }
+        // A bubble is drawn over what stands in front of it, so one anywhere behind the unit hides it as well.
+        if (const SpriteRenderer* face = OpenFace(unit); face && ScreenBoxOf(*face, *camera).Overlaps(seen)) {
+            ConcealBubble(unit);
         }
     });
 }
@@ -159,6 +402,14 @@ void CloseUpSight::Conceal(const Node& unit) {
         concealed.emplace_back(&drawable);
     };
     ForEachInSubtree<Drawable>(unit, conceal);
+}
+
+void CloseUpSight::ConcealBubble(const IGUnit& unit) {
+    auto conceal = [this](Drawable& drawable) {
+        drawable.SetConcealed(true);
+        concealed.emplace_back(&drawable);
+    };
+    if (unit.SpeechBubbleObject) ForEachInSubtree<Drawable>(unit.SpeechBubbleObject->Owner(), conceal);
 }
 
 void CloseUpSight::RevealAll() {

@@ -1,29 +1,48 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Handle.h"
 
+class Camera;
 class Collider;
 class Drawable;
+class IGUnit;
 class Node;
 
 /// Keeps a close-up clear. While the garden's camera frames a unit for its card, every other unit in the cone from
-/// where the camera is heading to that unit, or around the camera on its way there, is left out of the view; those
-/// units go on as before. So the trunk of a giant tree, a tall plant or a crowd of friends never hides the unit that
-/// the card describes. Outside a close-up nothing is concealed.
+/// where the camera is heading to that unit, or around the camera on its way there, or on a line of sight to a point
+/// of the unit's body, is left out of the view, and so is every other unit's bubble that shows over the unit: a bubble
+/// is drawn over whatever stands in front of it. Those units go on as before. So the trunk of a giant tree, a tall
+/// plant, a crowd of friends or their hearts never hide the unit that the card describes. Outside a close-up nothing
+/// is concealed.
 class CloseUpSight {
 public:
-    /// Once a frame, after the camera has moved. `target` is the unit's node, or null outside a close-up; `eye` is the
-    /// camera's place and `goal` the place it is easing to.
-    void Update(const Node* target, Vec3 eye, Vec3 goal);
+    /// The points of a body that a close-up must show: its middle, towards its top, its feet and its sides, and
+    /// between, spread over the box of its models as seen from a camera turned that way.
+    static constexpr int POINT_COUNT = 15;
+    using Points = std::array<Vec3, POINT_COUNT>;
+    static Points BodyPoints(const Bounds& body, Quat view);
+    /// Around the unit's models as drawn, bubbles aside, since a touch area is wider than the model it holds.
+    static Bounds BodyOf(const Node& unit);
+    /// Of that, what can show: above the water that the unit swims or wades in, or where it dives.
+    static Bounds SeenBody(const Node& unit);
+    /// The share of the unit's body points that the camera shows, 0 to 1: those in the picture that neither scenery,
+    /// nor another unit's body as drawn, nor another unit's bubble stands before.
+    static float VisibleShare(const Node& target, const Camera& camera);
+
+    /// Once a frame, after the camera has moved. `target` is the unit's node, or null outside a close-up; `camera` is
+    /// the one drawn and `goal` the place it is easing to.
+    void Update(const Node* target, const Camera* camera, Vec3 goal);
 
 private:
     /// The colliders of the unit that comes at that place in the garden's order, looked for only when another unit came
     /// there last time: a unit's touch areas come with it and are not added later.
     const std::vector<Handle<Collider>>& CollidersOf(const Node& unit, size_t place);
     void Conceal(const Node& unit);
+    void ConcealBubble(const IGUnit& unit);
     void RevealAll();
 
     struct Known {

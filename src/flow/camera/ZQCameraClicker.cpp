@@ -1,13 +1,14 @@
 #include "flow/camera/ZQCameraClicker.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Interface.h"
+#include "flow/camera/CloseUpSight.h"
 #include "flow/input/ZQTouch.h"
 
 namespace {
@@ -17,30 +18,42 @@ constexpr float FARTHEST_RATIO = 5;
 constexpr float TREE_SHIFT = 0.25f;
 constexpr float UNIT_SHIFT = 0.3f;
 
-/// Between the camera and the scenery it keeps clear of, in world units: the near plane and the width of the lens.
-constexpr float EYE_ROOM = 0.3f;
-/// Of the target's diagonal: how far from its middle the lines of sight start that must stay clear.
-constexpr float SIGHT_SPREAD = 0.2f;
-/// Degrees by which a blocked line of sight is raised at a time.
-constexpr float LIFT_STEP = 5;
-/// How long a rise is kept after the last frame that needed it.
-constexpr double KEEP_LIFT_SECONDS = 1.5;
+/// The turns that a close-up tries, in degrees of pitch and yaw from the angles the player left.
+constexpr std::array<float, 6> LIFTS = {0, 10, 20, 35, 50, 65};
+constexpr std::array<float, 9> YAWS = {0, 20, -20, 40, -40, 60, -60, 90, -90};
+using Turns = std::array<Vec2, LIFTS.size() * YAWS.size()>;
+
+/// Nearest to that turn first, and round the target before over it, which keeps the look of a portrait.
+Turns TurnsFrom(Vec2 from) {
+    Turns turns;
+    size_t next = 0;
+    for (const float lift : LIFTS) {
+        for (const float yaw : YAWS) turns[next++] = {lift, yaw};
+    }
+    std::ranges::stable_sort(turns, {},
+                             [from](Vec2 turn) { return std::abs(turn.x - from.x) + std::abs(turn.y - from.y); });
+    return turns;
+}
+
+/// Of the body's points, the share that must show from the angle the camera keeps before it looks for another: a point
+/// hidden by a stem or a petal does not swing it round.
+constexpr float ENOUGH = 0.9f;
+/// How often the turn is tested while nothing else asks for it, and how long one that keeps clear is kept.
+constexpr double CLEAR_TEST_SECONDS = 0.2;
+constexpr double KEEP_TURN_SECONDS = 1.5;
+/// How much quicker than the player's turns the camera swings to a new turn that keeps clear, and for how long.
+constexpr float SWING_SPEED = 3;
+constexpr double SWING_SECONDS = 0.6;
+/// Of the distance: how near the pivot the camera is when it swings rather than flies in.
+constexpr float NEAR_PIVOT = 1.5f;
+/// In degrees and in shares of the distance: how far the player's angles or distance move before the turn is tested
+/// at once.
+constexpr float ANGLE_MOVED = 1;
+constexpr float DISTANCE_MOVED = 0.02f;
 /// The share of the way left that the camera covers in a frame towards a goal that keeps clear, once it is within this
 /// share of its arm from it.
 constexpr float CATCH_UP = 0.5f;
 constexpr float CATCH_UP_REACH = 0.5f;
-
-/// How far a ray from inside the box runs before it leaves it.
-float Leave(const Ray& ray, const Bounds& box) {
-    float leave = std::numeric_limits<float>::max();
-    for (int axis = 0; axis < 3; ++axis) {
-        const float direction = ray.Direction[axis];
-        if (direction == 0) continue;
-        const float side = direction > 0 ? box.Max[axis] : box.Min[axis];
-        leave = std::min(leave, (side - ray.Origin[axis]) / direction);
-    }
-    return std::max(leave, 0.0f);
-}
 
 bool IsDraggingObject() {
     return ZQTouch::Instance && ZQTouch::Instance->IsDraggingObject();
@@ -61,12 +74,20 @@ void ZQCameraClicker::Process_NowSelected() {
     isKeptClear = false;
     if (KeepClearOf) KeepClear();
     offsetPosition = targetRotation * negPosition;
+    // A close-up goes along with a unit that walks or runs, and eases only to the goal round it: else a fox running
+    // off would leave the picture before the camera caught up.
+    const Vec3 at = TargetTransform->Position();
+    if (KeepClearOf && carriedFor == TargetTransform) Owner().SetPosition(Owner().Position() + at - carriedFrom);
+    carriedFor = TargetTransform;
+    carriedFrom = at;
     if (IsFixedFollow) {
         Ease(1, 1);
     } else {
-        Ease(delta * LerpSpeedFactorPos, delta * LerpSpeedFactorRot);
-        // Near a goal that rose or came in to keep the view clear, the camera catches up at once rather than show for
-        // a moment what stands in front of the target.
+        // A turn to keep clear is made quicker than the player's own, since on the way the view may not be.
+        const float speed = Time::Unscaled() < swingUntil ? SWING_SPEED : 1;
+        Ease(delta * LerpSpeedFactorPos * speed, delta * LerpSpeedFactorRot * speed);
+        // Near a goal that turned to keep the view clear, the camera catches up at once rather than show for a moment
+        // what stands in front of the target.
         if (isKeptClear && IsNearGoal()) Ease(CATCH_UP, CATCH_UP);
     }
 }
@@ -149,6 +170,7 @@ void ZQCameraClicker::MoveToPrevTarget(Camera& kilnCamera, const Node& prevCamer
     if (!PrevTargetTransform) return;
     Node& target = *std::exchange(PrevTargetTransform, TargetTransform);
     BeginMove(target, kilnCamera, prevCameraTransform);
+    carriedFor = nullptr;
     ViewFrom(PrevPosition, PrevRotation);
     OffsetFromTarget_LocalZoom = {shiftTarget ? TREE_SHIFT : 0, 0, 0};
     OffsetFromTarget_World = Vec3(0);
@@ -169,6 +191,7 @@ void ZQCameraClicker::MoveToTargetManual(Node* targetObject, float YOffset, floa
 
 void ZQCameraClicker::BeginNewTarget(Node& target, Camera& kilnCamera, const Node& prevCameraTransform) {
     NotePose();
+    carriedFor = nullptr;
     if (TargetTransform) PrevTargetTransform = TargetTransform;
     BeginMove(target, kilnCamera, prevCameraTransform);
 }
@@ -179,79 +202,99 @@ void ZQCameraClicker::ViewFrom(Vec3 position, Quat rotation) {
     ClampZoomFactor(NEAREST_RATIO, FARTHEST_RATIO);
 }
 
-// The goal lies on a line from the pivot whose every point shows the target at the same place on the screen, since the
-// shift to the side grows with the distance. The goal comes in along that line as far as the target's least distance;
-// when that is not enough, the line is raised a step at a time, up to the highest pitch, and the camera looks down on
-// the target from above what stands in front of it.
+// The goal turns round the pivot, and the shift to the side turns with it, so the target keeps its place on the screen
+// and its size; only the side from which it is seen changes.
 void ZQCameraClicker::KeepClear() {
-    // The model as drawn, since a touch area is wider than its model and scenery can stand inside it.
-    Bounds seen;
-    for (const MeshRenderer* renderer : TargetTransform->GetAllInChildren<MeshRenderer>()) {
-        if (renderer->IsEnabled()) seen.Include(renderer->WorldBounds());
-    }
     isKeptClear = false;
-    if (seen.IsEmpty()) return;
+    Bounds seen;
     const Vec3 pivot = TargetTransform->Position() + OffsetFromTarget_World;
-    // In the rig's axes.
-    const Vec3 arm = glm::inverse(targetRotation) * (targetPosition - pivot);
-    const float length = glm::length(arm);
-    if (length <= 0) return;
-    const float nearest = std::min(length, MinDistance);
+    // In the rig's axes, as the goal stands once the rig has turned to it.
+    const Vec3 arm = (Vec3(0, 0, -1) + OffsetFromTarget_LocalZoom) * distanceToCamera;
     const float highest = std::max(CameraSettings.orbital.maxAngleY - yOrbit, 0.0f);
-    const auto shareAt = [&](float lift) { return ClearShare(seen, pivot + targetRotation * Euler(lift, 0, 0) * arm); };
-
-    float lift = 0;
-    float share = shareAt(lift);
-    // When no pitch is clear, the one that leaves the most of the way.
-    float best = lift, bestShare = share;
-    while (share * length < nearest && lift < highest) {
-        lift = std::min(lift + LIFT_STEP, highest);
-        share = shareAt(lift);
-        if (share > bestShare) std::tie(best, bestShare) = std::tie(lift, share);
-    }
-    if (share * length < nearest) std::tie(lift, share) = std::tie(best, bestShare);
+    const auto turned = [&](Vec2 turn) { return Euler(yOrbit + std::min(turn.x, highest), xOrbit + turn.y, 0); };
+    const auto shareAt = [&](Vec2 turn) {
+        const Quat rotation = turned(turn);
+        return ClearShare(seen, pivot + rotation * arm, rotation);
+    };
 
     const double now = Time::Unscaled();
-    if (liftedFor != TargetTransform) keepLiftUntil = 0;
-    liftedFor = TargetTransform;
-    if (lift > 0) {
-        keptLift = now < keepLiftUntil ? std::max(keptLift, lift) : lift;
-        keepLiftUntil = now + KEEP_LIFT_SECONDS;
+    const Vec3 asked{xOrbit, yOrbit, distanceToCamera};
+    const bool isMoved = glm::abs(asked.x - clearTestedAt.x) > ANGLE_MOVED ||
+                         glm::abs(asked.y - clearTestedAt.y) > ANGLE_MOVED ||
+                         glm::abs(asked.z - clearTestedAt.z) > DISTANCE_MOVED * asked.z;
+    if (clearFor != TargetTransform) {
+        clearTurn = Vec2(0);
+        keepTurnUntil = 0;
+        swingUntil = 0;
+        turnedAt = -SWING_SECONDS;
     }
-    if (now < keepLiftUntil && keptLift > lift) {
-        if (const float kept = shareAt(keptLift); kept >= share) std::tie(lift, share) = std::tie(keptLift, kept);
+    if (clearFor != TargetTransform || isMoved || now >= nextClearTest) {
+        clearFor = TargetTransform;
+        clearTestedAt = asked;
+        nextClearTest = now + CLEAR_TEST_SECONDS;
+        // Only now, since it asks the ground for the water.
+        seen = CloseUpSight::SeenBody(*TargetTransform);
+        if (seen.IsEmpty()) clearTurn = Vec2(0);
     }
-
-    // Never into the model's own box.
-    const float least = std::min(1.0f, (glm::length(seen.Size()) / 2 + EYE_ROOM) / length);
-    liftTurn = Euler(lift, 0, 0);
-    targetRotation = targetRotation * liftTurn;
-    targetPosition = pivot + targetRotation * arm * std::max(share, least);
-    isKeptClear = lift > 0 || std::max(share, least) < 1;
-}
-
-// Lines of sight from the middle of the model and from eight points around it run to the goal; the nearest thing they
-// meet beyond the model's own box gives the share of the way that is clear.
-float ZQCameraClicker::ClearShare(const Bounds& seen, Vec3 goal) const {
-    const float spread = glm::length(seen.Size()) * SIGHT_SPREAD;
-    const Vec3 right = targetRotation * RIGHT;
-    const Vec3 up = targetRotation * UP;
-    float share = 1;
-    for (int row = -1; row <= 1; ++row) {
-        for (int column = -1; column <= 1; ++column) {
-            const Vec3 from = seen.Center() + (right * static_cast<float>(column) + up * static_cast<float>(row)) * spread;
-            const float length = glm::distance(from, goal);
-            if (length <= 0) continue;
-            Ray sight{from, (goal - from) / length};
-            const float inside = Leave(sight, seen);
-            if (inside >= length) continue;
-            sight.Origin = sight.At(inside);
-            if (const std::optional<RayHit> hit = Physics::Raycast(sight, KeepClearOf, length - inside)) {
-                share = std::min(share, (inside + hit->Distance - EYE_ROOM) / length);
+    // Tested only when due; in between the turn found last holds.
+    if (!seen.IsEmpty()) {
+        const float keptShare = shareAt(clearTurn);
+        // Kept for a while after the last test that needed it.
+        if (clearTurn != Vec2(0) && shareAt(Vec2(0)) < 1) keepTurnUntil = now + KEEP_TURN_SECONDS;
+        // A turn that loses sight looks for the nearest that keeps it; one kept long enough, for one nearer the
+        // player's angles.
+        const bool isLosing = keptShare < ENOUGH;
+        // A swing is let finish before the next, so that a friend among flowers is not looked at from all round.
+        const bool isSwinging = now < turnedAt + SWING_SECONDS;
+        if ((isLosing && !isSwinging) || (now >= keepTurnUntil && clearTurn != Vec2(0))) {
+            Vec2 best = clearTurn;
+            float bestShare = keptShare;
+            for (const Vec2 turn : TurnsFrom(isLosing ? clearTurn : Vec2(0))) {
+                if (turn.x > 0 && turn.x > highest) continue;
+                const float share = turn == clearTurn ? keptShare : shareAt(turn);
+                if (share >= 1) {
+                    best = turn;
+                    break;
+                }
+                // When no turn is clear, the one that shows the most, the nearest of those; but not for a point or two.
+                if (isLosing && share > bestShare + 2.5f / CloseUpSight::POINT_COUNT) {
+                    std::tie(best, bestShare) = std::tie(turn, share);
+                }
             }
+            if (best != clearTurn) {
+                keepTurnUntil = now + KEEP_TURN_SECONDS;
+                turnedAt = now;
+                // Only round the target, not on the way in to it.
+                if (glm::distance(Owner().Position(), pivot) < NEAR_PIVOT * distanceToCamera)
+                    swingUntil = now + SWING_SECONDS;
+            }
+            clearTurn = best;
         }
     }
-    return share;
+    if (clearTurn == Vec2(0)) return;
+    const Quat rotation = turned(clearTurn);
+    liftTurn = glm::inverse(targetRotation) * rotation;
+    targetRotation = rotation;
+    targetPosition = pivot + rotation * arm;
+    isKeptClear = true;
+}
+
+// A line of sight runs from each point of the body to the goal; a point counts when it meets nothing on `KeepClearOf`,
+// from either side, since a camera inside a rock sees nothing, and lies in the picture.
+float ZQCameraClicker::ClearShare(const Bounds& seen, Vec3 goal, Quat rotation) const {
+    int shown = 0;
+    for (const Vec3 point : CloseUpSight::BodyPoints(seen, rotation)) {
+        const Vec3 inView = glm::inverse(rotation) * (point - goal);
+        if (KilnCamera) {
+            const Vec2 half = KilnCamera->HalfViewAt(inView.z);
+            if (inView.z <= KilnCamera->NearClip || std::abs(inView.x) > half.x || std::abs(inView.y) > half.y)
+                continue;
+        }
+        const float length = glm::distance(point, goal);
+        if (length > 0 && Physics::Raycast({point, (goal - point) / length}, KeepClearOf, length)) continue;
+        ++shown;
+    }
+    return static_cast<float>(shown) / CloseUpSight::POINT_COUNT;
 }
 
 void ZQCameraClicker::ClampZoomFactor(float minRatio, float MaxRatio) {

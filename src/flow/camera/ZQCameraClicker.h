@@ -49,10 +49,10 @@ public:
     float TargetObjectZoomFactor = 1.5f;
     /// Snaps to the goal instead of easing.
     bool IsFixedFollow = false;
-    /// The layers that stand in no close-up's way, none unless the manager says so. When something on them lies
-    /// between the target and the goal, the goal comes in along its line to the target to just before it, no nearer
-    /// than `MinDistance`, so the target keeps its place in the picture and only grows; if that is not enough, the
-    /// camera rises until it looks over it. The distance, the angles and their limits stay as they are.
+    /// The layers that stand in no close-up's way, none unless the manager says so. When something on them hides a
+    /// point of the target's body from the goal, or a point lies out of the picture, the goal turns round the target,
+    /// sideways or up, to the nearest angle from which the whole body shows, or when there is none to the one that
+    /// shows the most. The distance, the angles and their limits stay as they are.
     LayerMask KeepClearOf = 0;
     double DragTouchFirstTime = 0;
     /// Seconds for which new fingers are ignored, so that tapping does not shake the view.
@@ -61,22 +61,30 @@ public:
 private:
     void BeginNewTarget(Node& target, Camera& kilnCamera, const Node& prevCameraTransform);
     void ViewFrom(Vec3 position, Quat rotation);
-    /// Moves this frame's goal, and raises its pitch if need be, until nothing on `KeepClearOf` stands before the
-    /// target.
+    /// Turns this frame's goal until nothing on `KeepClearOf` stands before the target's body.
     void KeepClear();
-    /// Of the way from the model in `seen` to `goal`, the share that is clear.
-    float ClearShare(const Bounds& seen, Vec3 goal) const;
+    /// Of the target's body points, the share that shows from that goal.
+    float ClearShare(const Bounds& seen, Vec3 goal, Quat rotation) const;
     /// Within a share of its arm from the goal, but not there.
     bool IsNearGoal() const;
     void ClearInput();
 
-    /// What this frame's goal was raised by, in the rig's axes.
+    /// What this frame's goal was turned by, in the rig's axes.
     Quat liftTurn = NO_ROTATION;
-    /// A rise is kept a while after the last frame that needed it, so that a friend walking along a fence or past a
-    /// stem does not swing the camera up and down.
-    const Node* liftedFor = nullptr;
-    float keptLift = 0;
-    double keepLiftUntil = 0;
-    /// This frame's goal rose or came in to keep clear.
+    /// The turn that keeps clear, in degrees of pitch and yaw, tested anew only now and then, at once for a new target
+    /// or when the player turns or pinches: the garden stands still, and the walk of a friend is slow beside a test.
+    /// A turn that keeps clear is kept a while, so that a friend walking along a fence or past a stem does not swing
+    /// the camera to and fro.
+    const Node* clearFor = nullptr;
+    Vec2 clearTurn{0};
+    Vec3 clearTestedAt{0};
+    double nextClearTest = 0;
+    double keepTurnUntil = 0;
+    double turnedAt = 0;
+    double swingUntil = 0;
+    /// Where the target stood in the last frame.
+    const Node* carriedFor = nullptr;
+    Vec3 carriedFrom{0};
+    /// This frame's goal turned to keep clear.
     bool isKeptClear = false;
 };

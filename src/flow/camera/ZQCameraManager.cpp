@@ -49,8 +49,7 @@ void ZQCameraManager::OnLateFrame() {
     const bool isCloseUp = target && target->Get<IGUnit>() && MainCamera;
     if (clicker) clicker->KeepClearOf = isCloseUp ? Layers::Mask(ZQCameraClicker::SCENERY_LAYER) : 0;
     NowCamera->Process_NowSelected();
-    sight.Update(isCloseUp ? target : nullptr, isCloseUp ? MainCamera->Owner().Position() : Vec3(0),
-                 isCloseUp ? clicker->targetPosition : Vec3(0));
+    sight.Update(isCloseUp ? target : nullptr, MainCamera.Get(), isCloseUp ? clicker->targetPosition : Vec3(0));
 }
 
 void ZQCameraManager::ChangeCamera(int index, bool /*IsSavePrevTRS*/) {
