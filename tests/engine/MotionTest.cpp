@@ -173,6 +173,77 @@ TEST_F(MotionTest, AgentsGoRoundWhatStandsOnTheGroundAndOverPebbles) {
     EXPECT_GT(agent.RemainingDistance(), 13) << "round the wall's end, not through it";
 }
 
+TEST_F(MotionTest, OnlyWadersWalkInWaterAndOneThatIsPutThereWalksOut) {
+    // A channel of water from one side of the ground to the other, at x 8 to 12.
+    const Vec3 a(8, 0.2f, -6), b(12, 0.2f, -6), c(12, 0.2f, 6), d(8, 0.2f, 6);
+    const std::vector<Vec3> channel{a, b, c, a, c, d};
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0, 10, 20}), {}, {}, {}, channel));
+    EXPECT_FALSE(NavMesh::Sample({10, 0, 0}, 0.5f));
+    EXPECT_TRUE(NavMesh::Sample({10, 0, 0}, 0.5f, true));
+    const auto walker = [](Vec3 at, bool wades) -> NavAgent& {
+        Node& node = Node::Create("Walker");
+        node.SetLocalPosition(at);
+        NavAgent& agent = node.Add<NavAgent>();
+        agent.Speed = 4;
+        agent.Wades = wades;
+        return agent;
+    };
+    NavAgent& dry = walker({0, 0, -3}, false);
+    NavAgent& wader = walker({0, 0, 0}, true);
+    NavAgent& stray = walker({10, 0, 3}, false);
+    EXPECT_TRUE(stray.IsInWater()) << "not lifted ashore";
+    EXPECT_TRUE(IsNear(stray.Owner().Position(), {10, 0, 3}, 0.05f));
+    for (NavAgent* agent : {&dry, &wader, &stray}) {
+        ASSERT_TRUE(agent->SetDestination({20, 0, agent->Owner().Position().z}));
+    }
+    RunSeconds(1);
+    EXPECT_GT(stray.Owner().Position().x, 12) << "out on the near shore, through the water";
+    RunSeconds(8);
+
+    EXPECT_FALSE(dry.IsInWater());
+    EXPECT_NEAR(dry.Owner().Position().x, 7.8f, 0.1f) << "as near as it gets, on the shore";
+    EXPECT_TRUE(IsNear(wader.Owner().Position(), {20, 0, 0}, 0.1f));
+    EXPECT_TRUE(IsNear(stray.Owner().Position(), {20, 0, 3}, 0.1f));
+    ASSERT_TRUE(stray.SetDestination({10, 0, 3}));
+    RunSeconds(4);
+    EXPECT_FALSE(stray.IsInWater()) << "once ashore, it keeps to land";
+    EXPECT_NEAR(stray.Owner().Position().x, 12.2f, 0.1f);
+}
+
+TEST_F(MotionTest, AMarginKeepsAgentsFromTheGroundsRimButNotFromWhatStandsOnIt) {
+    // Ground from -5 to 5 with a hole at its middle, a post on it, and a pond in another hole.
+    const auto isHole = [](int x, int z, int from) {
+        return (x == from || x == from + 1) && (z == from || z == from + 1);
+    };
+    std::vector<Vec3> ground;
+    for (int x = -5; x < 5; ++x) {
+        for (int z = -5; z < 5; ++z) {
+            if (isHole(x, z, -1) || isHole(x, z, 2)) continue;
+            const Vec3 a(x, 0, z), b(x + 1, 0, z), c(x + 1, 0, z + 1), d(x, 0, z + 1);
+            ground.insert(ground.end(), {a, b, c, a, c, d});
+        }
+    }
+    const Vec3 a(2.05f, 0.2f, 2.05f), b(3.95f, 0.2f, 2.05f), c(3.95f, 0.2f, 3.95f), d(2.05f, 0.2f, 3.95f);
+    const std::vector<Vec3> water{a, b, c, a, c, d};
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(ground, Box({-3.4f, 0, -3.4f}, {-2.6f, 1, -2.6f}), {},
+                                                           {.CellSize = 0.1f, .EdgeMargin = 1}, water));
+    const struct {
+        Vec3 Point;
+        bool IsWalkable;
+        const char* Where;
+    } cases[] = {
+        {{4.4f, 0, 0}, false, "within the margin of the rim"},
+        {{3.6f, 0, 0}, true, "beyond it"},
+        {{0, 0, -4.4f}, false, "within the margin of the rim on another side"},
+        {{1.35f, 0, 0}, true, "beside the hole"},
+        {{-2.25f, 0, -3}, true, "beside the post"},
+        {{1.7f, 0, 3}, true, "by the pond"},
+    };
+    for (const auto& [point, isWalkable, where] : cases) {
+        EXPECT_EQ(NavMesh::Sample(point, 0.05f).has_value(), isWalkable) << where;
+    }
+}
+
 TEST_F(MotionTest, AgentsKeepTheirBodiesApartWhetherTheyWalkStandOrAreHeld) {
     ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0, 12, 24, 36}), {}, {}, {}));
     const auto body = [](Vec3 at) -> NavAgent& {

@@ -22,6 +22,8 @@ constexpr float SLACK = 0.01f;
 const Vec3 PLACEMENT_REACH{1, 10, 1};
 const Vec3 DESTINATION_REACH{1, 4, 1};
 const Vec3 FAR_DESTINATION_REACH{20, 20, 20};
+/// Water is so much longer than land to one that does not wade, so that its way out is the shortest through water.
+constexpr float ASTRAY_WATER_COST = 10;
 
 LiveList<NavAgent> agents;
 
@@ -44,9 +46,10 @@ struct NavAgent::Path {
         return {position[0], position[1], position[2]};
     }
 
-    dtPolyRef Nearest(Vec3 point, Vec3 reach, Vec3& nearest) const {
+    /// On the ground of those flags, never on a link.
+    dtPolyRef Nearest(Vec3 point, Vec3 reach, unsigned short flags, Vec3& nearest) const {
         dtQueryFilter ground;
-        ground.setIncludeFlags(NavMesh::GROUND);
+        ground.setIncludeFlags(flags);
         dtPolyRef polygon = 0;
         NavMesh::Query()->findNearestPoly(&point.x, &reach.x, &ground, &polygon, &nearest.x);
         return polygon;
@@ -96,6 +99,7 @@ NavAgent::NavAgent(const NavAgent& original)
       Radius(original.Radius),
       AutoBraking(original.AutoBraking),
       UsesLinks(original.UsesLinks),
+      Wades(original.Wades),
       path(std::make_unique<Path>()) {}
 
 NavAgent::~NavAgent() = default;
@@ -116,15 +120,34 @@ bool NavAgent::IsOnMesh() const {
     return path->PlacedOn && path->PlacedOn == NavMesh::Query();
 }
 
+bool NavAgent::IsInWater() const {
+    unsigned short flags = 0;
+    return IsOnMesh() &&
+           dtStatusSucceed(
+               NavMesh::Query()->getAttachedNavMesh()->getPolyFlags(path->Corridor.getFirstPoly(), &flags)) &&
+           (flags & NavMesh::WATER);
+}
+
 void NavAgent::PlaceOnMesh() {
     hasPath = onLink = false;
     shownPosition = Owner().LocalPosition();
     Vec3 nearest(0);
-    const dtPolyRef polygon = NavMesh::Query() ? path->Nearest(Owner().Position(), PLACEMENT_REACH, nearest) : 0;
+    // In water too, where a save or a push may have left one that does not wade: it is not lifted ashore, but walks.
+    const dtPolyRef polygon =
+        NavMesh::Query() ? path->Nearest(Owner().Position(), PLACEMENT_REACH, NavMesh::GROUND | NavMesh::WATER, nearest)
+                         : 0;
     path->PlacedOn = polygon ? NavMesh::Query() : nullptr;
     if (!polygon) return;
     path->Corridor.reset(polygon, &nearest.x);
+    isAstray = !Wades && IsInWater();
+    ChooseAreas();
     ShowPosition();
+}
+
+void NavAgent::ChooseAreas() {
+    const bool inWater = Wades || isAstray;
+    path->Filter.setIncludeFlags(NavMesh::GROUND | (UsesLinks ? NavMesh::LINK : 0) | (inWater ? NavMesh::WATER : 0));
+    path->Filter.setAreaCost(NavMesh::WATER_AREA, Wades ? 1 : ASTRAY_WATER_COST);
 }
 
 void NavAgent::ShowPosition() {
@@ -136,11 +159,13 @@ bool NavAgent::SetDestination(Vec3 destination) {
     if (IsLive() && !onLink && Owner().LocalPosition() != shownPosition) PlaceOnMesh();
     if (!IsOnMesh()) return false;
     Vec3 end(0);
-    dtPolyRef last = path->Nearest(destination, DESTINATION_REACH, end);
-    if (!last) last = path->Nearest(destination, FAR_DESTINATION_REACH, end);
+    // Only where it may stand: one that is astray goes ashore.
+    const unsigned short ends = Wades ? NavMesh::GROUND | NavMesh::WATER : NavMesh::GROUND;
+    dtPolyRef last = path->Nearest(destination, DESTINATION_REACH, ends, end);
+    if (!last) last = path->Nearest(destination, FAR_DESTINATION_REACH, ends, end);
     if (!last) return false;
 
-    path->Filter.setIncludeFlags(NavMesh::GROUND | (UsesLinks ? NavMesh::LINK : 0));
+    ChooseAreas();
     dtPolyRef polygons[MAX_PATH_POLYGONS];
     int count = path->Search(last, end, polygons);
     if (count > 0 && polygons[count - 1] != last) {
@@ -263,6 +288,12 @@ void NavAgent::Step(float seconds) {
     const Vec3 next = path->Position() + move;
     path->Corridor.movePosition(&next.x, NavMesh::Query(), &path->Filter);
     ShowPosition();
+    if (!isAstray || IsInWater()) return;
+    // Ashore, where it keeps to land again; the rest of its way may have led through water.
+    isAstray = false;
+    ChooseAreas();
+    const float* target = path->Corridor.getTarget();
+    if (hasPath) SetDestination({target[0], target[1], target[2]});
 }
 
 void NavAgent::Touch(Contact contact) {

@@ -25,6 +25,9 @@ public:
     bool AutoBraking = true;
     /// Whether its paths may lead over off-mesh links.
     bool UsesLinks = true;
+    /// Whether it walks in water as on land. One that does not keeps to land; put in water, it is not lifted out, but
+    /// its paths lead it ashore the shortest way through the water, and none leads it back in.
+    bool Wades = false;
     /// Keeps the path but stands still.
     bool IsStopped = false;
     /// Leaves its node wherever the game puts it, height included, and neither walks nor gives way; others still keep
@@ -32,6 +35,8 @@ public:
     bool IsHeld = false;
 
     bool IsOnMesh() const;
+    /// On the mesh, and in water.
+    bool IsInWater() const;
     /// Finds the path at once; to an unreachable point it ends as near as it can. False when the agent is not on the
     /// mesh, or no mesh is anywhere near the point.
     bool SetDestination(Vec3 destination);
@@ -72,6 +77,8 @@ private:
     static void FindCrowding(float seconds);
 
     void PlaceOnMesh();
+    /// The ground it may stand on, and the ways it may take.
+    void ChooseAreas();
     void Step(float seconds);
     Vec3 StepAlongPath(float seconds);
     /// The move turned aside from the bodies it touches, and kept out of them.
@@ -91,4 +98,6 @@ private:
     bool isCrowdedOut = false;
     bool hasPath = false;
     bool onLink = false;
+    /// Put in water that it does not wade in.
+    bool isAstray = false;
 };
