@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Model.h"
+#include "flow/input/PickingRay.h"
 #include "world/WorldTest.h"
+#include "world/environment/SurfaceInfo.h"
 #include "world/units/SpeechBubble.h"
 
 namespace {
@@ -10,6 +13,19 @@ class CharactersTest : public WorldTest {
 protected:
     static const PatrolPointManager& Patrols() { return *PatrolPointManager::Instance; }
     static float Apart(const Component& figure, Vec3 point) { return glm::distance(figure.Owner().Position(), point); }
+    /// Whether a water surface lies above the figure's feet, through whatever stands over it.
+    static bool IsWading(const Component& figure) {
+        Ray ray{figure.Owner().Position() + UP * 5.0f, -UP};
+        float left = 5 - 0.02f;
+        while (const std::optional<RayHit> hit =
+                   Physics::Raycast(ray, Layers::Mask(PickingRay::SELECTABLE_LAYER), left)) {
+            const auto* surface = hit->Owner().Get<SurfaceInfo>();
+            if (surface && surface->Info == SurfaceInfo::eSurfaceInfo::Water) return true;
+            ray.Origin = hit->Point + ray.Direction * 0.01f;
+            left -= hit->Distance + 0.01f;
+        }
+        return false;
+    }
 
     /// The indexes of the points that the figure heads for, in turn, until the condition holds.
     std::vector<int> Route(const ZQCharacter& figure, const PatrolPointManager::Points& points, auto isOver) {
@@ -192,6 +208,33 @@ TEST_F(CharactersTest, TheHippoSpendsTheDayUnderAndARestartSinksItNoFurther) {
     RunSeconds(1.5);
     EXPECT_NEAR(height(), ground, 0.05f);
     EXPECT_TRUE(RunUntil([&] { return Apart(*Units().GetUnit(HIPPO), place) > 0.8f; }, 30));
+}
+
+TEST_F(CharactersTest, OnlyTheHippoGoesIntoThePondAndASheepThatASaveLeftThereWalksOut) {
+    const Vec3 pond = scene->Find("HippoPond")->Position();
+    ZQCharacter& sheep = AddFigure(SHEEP);
+    RunFrames();
+    sheep.IsUniqueBehavior = true;
+    ASSERT_TRUE(sheep.MoveTo_All(pond));
+    RunUntil([&] { return !sheep.IsMoving; }, 30);
+    EXPECT_FALSE(IsWading(sheep));
+    EXPECT_LT(Apart(sheep, pond), 3.5f) << "on the shore";
+
+    Restart(eTutorialStep::Max,
+            [&](QPSerializationData& file) { file.unitState->UnitInfos[SHEEP]->PosInCoord = pond; });
+    const ZQCharacter& saved = *Units().GetUnit(SHEEP)->Owner().Get<ZQCharacter>();
+    EXPECT_TRUE(IsWading(saved)) << "not lifted out";
+    EXPECT_TRUE(RunUntil([&] { return !IsWading(saved); }, 20));
+    RunSeconds(30);
+    EXPECT_FALSE(IsWading(saved));
+
+    ZQCharacter& hippo = AddFigure(HIPPO);
+    PassTwelveHours();
+    RunSeconds(2);
+    hippo.IsUniqueBehavior = true;
+    ASSERT_TRUE(hippo.MoveTo_All(pond));
+    RunUntil([&] { return !hippo.IsMoving; }, 30);
+    EXPECT_LT(Apart(hippo, pond), 0.3f);
 }
 
 TEST_F(CharactersTest, FriendsBornOnOneSpotStandApartWhetherTheyWanderPatrolFollowOrLieUnderWater) {

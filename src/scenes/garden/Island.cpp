@@ -19,6 +19,8 @@ using Surface = SurfaceInfo::eSurfaceInfo;
 constexpr float SKY_BOX_SIZE = 1000;
 /// Covers the meadow; a tap beyond it drops its fruit from the tree.
 const Vec3 PICKING_PLANE_SIZE{24, 0.02f, 24};
+/// How far friends keep from the rim of the walkable ground, over what they keep from the scenery.
+constexpr float EDGE_MARGIN = 1.0f;
 
 std::vector<Vec3> Corners(const Mesh& mesh, float scale = 1) {
     std::vector<Vec3> corners;
@@ -60,15 +62,19 @@ PatrolPointManager::Points Markers(const Node& island, std::string_view name) {
     return markers;
 }
 
-/// Friends walk round the scenery.
-void AddNavigation(Node& area, const Figure& island, const std::vector<Vec3>& scenery) {
+/// Friends walk round the scenery, keep back from the island's rim and its steep slopes, and out of the water, which
+/// only those that dive go into.
+void AddNavigation(Node& area, const Figure& island, const Figure& sea, const std::vector<Vec3>& scenery) {
     const auto starts = Markers(island.Root, "LinkA");
     const auto ends = Markers(island.Root, "LinkB");
     std::vector<OffMeshLink> links;
     for (size_t i = 0; i < std::min(starts.size(), ends.size()); ++i) {
         links.push_back({starts[i]->Position(), ends[i]->Position()});
     }
-    area.Add<NavMesh>().Bake(CollisionOf(island, "Walkable"), scenery, links, {.CellSize = 0.12f, .AgentRadius = 0.12f});
+    std::vector<Vec3> water = CollisionOf(island, "Water");
+    std::ranges::copy(CollisionOf(sea, "Water"), std::back_inserter(water));
+    area.Add<NavMesh>().Bake(CollisionOf(island, "Walkable"), scenery, links,
+                             {.CellSize = 0.12f, .AgentRadius = 0.12f, .EdgeMargin = EDGE_MARGIN}, water);
 }
 
 void AddPatrols(Node& area, const Node& island) {
@@ -96,6 +102,6 @@ void BuildIsland(Node& area) {
     island.AddScenery(scenery);
     // Too small to walk round, but not to hide a small friend from a camera that comes near.
     island.AddScenery(island.SolidCorners(false));
-    AddNavigation(area, island, scenery);
+    AddNavigation(area, island, sea, scenery);
     AddPatrols(area, island.Root);
 }

@@ -134,6 +134,8 @@ void BuildFriend(Node& root, const FriendKind& kind) {
         AddEye(figure, "EyeL", EyeBall::eSide::Left) && AddEye(figure, "EyeR", EyeBall::eSide::Right);
     root.Add<IGFriends>().SpeechBubbleAttachPos = AddBubbleAnchor(figure);
     if (kind.AddBehaviour) kind.AddBehaviour(root);
+    // Only those that sink by day belong in water.
+    agent.Wades = root.Get<HippoAITriger>() != nullptr;
 }
 
 Node& AddFace(Node& bubble, const std::string& name) {

@@ -93,7 +93,7 @@ void ZQCharacter::StepAsideFromMates() {
 }
 
 void ZQCharacter::MoveOntoMesh(Vec3 near) {
-    const std::optional<Vec3> found = NavMesh::Sample(near, PLACEMENT_REACH);
+    const std::optional<Vec3> found = NavMesh::Sample(near, PLACEMENT_REACH, agent->Wades);
     if (!found) return;
     Owner().SetPosition({found->x, Owner().Position().y, found->z});
     NowPosVec = Owner().Position();
@@ -143,6 +143,9 @@ void ZQCharacter::GoToRandomPlace() {
     if (model && tree->ModelGrade() <= BOUNDARY_LIMIT_GRADE) {
         place = MoveTowards(model->Position(), place, static_cast<float>(tree->ModelGrade()) * LEASH_PER_GRADE);
     }
+    // A place out in the pond or over the rim would draw the figure to the nearest shore or margin, where wanderers
+    // would gather; it waits for its next turn instead.
+    if (agent && !NavMesh::Sample(place, PLACEMENT_REACH, agent->Wades)) return;
     SetDestination(place);
 }
 
