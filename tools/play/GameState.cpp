@@ -23,7 +23,9 @@
 #include "play/Phone.h"
 #include "scenes/templates/Figure.h"
 #include "ui/main/UI_All.h"
+#include "world/characters/HippoAITriger.h"
 #include "world/environment/EnvironmentManager.h"
+#include "world/environment/SurfaceInfo.h"
 #include "world/units/IGSkyvine.h"
 #include "world/units/UnitCreator.h"
 
@@ -93,6 +95,34 @@ Value OverlappingFriends() {
         }
     }
     return pairs;
+}
+
+/// The names of the friends that do not sink by day whose feet stand in water now: a pond's, a pool's or the sea's
+/// surface lies more than 2 cm above them. A friend in mid-jump over a brook stands in nothing.
+Value WadingFriends() {
+    constexpr float DEPTH = 0.02f;
+    constexpr float ABOVE = 5;
+    Value names = Value::array();
+    if (!UnitCreator::UnitManager) return names;
+    const LayerMask surfaces = Layers::Mask(PickingRay::SELECTABLE_LAYER);
+    for (int index : UnitCreator::UnitManager->GetKeyList(eUnitType::Friends)) {
+        const IGUnit* unit = UnitCreator::UnitManager->GetUnit(index);
+        if (!unit || !unit->Owner().IsActiveInTree() || unit->Owner().Get<HippoAITriger>()) continue;
+        const Vec3 feet = unit->Owner().Position();
+        // Every hit lets the ray on, past the friends and plants above the water.
+        Ray ray{feet + UP * ABOVE, -UP};
+        float left = ABOVE - DEPTH;
+        while (const std::optional<RayHit> hit = Physics::Raycast(ray, surfaces, left)) {
+            const SurfaceInfo* surface = hit->Owner().Get<SurfaceInfo>();
+            if (surface && surface->Info == SurfaceInfo::eSurfaceInfo::Water) {
+                names.push_back(unit->Owner().Name);
+                break;
+            }
+            ray.Origin = hit->Point + ray.Direction * 0.01f;
+            left -= hit->Distance + 0.01f;
+        }
+    }
+    return names;
 }
 
 /// Whether the point lies inside: a sphere as a sphere, any other collider by its box.
@@ -216,6 +246,7 @@ Value ReadState(const Phone& phone) {
         {"friends", CountUnits(eUnitType::Friends)},
         {"walking", CountWalkingFriends()},
         {"overlapping", OverlappingFriends()},
+        {"wading", WadingFriends()},
         {"treasures", CountUnits(eUnitType::Treasure)},
         {"buffs", RunningBuffs()},
         {"closeUp", CloseUp()},
