@@ -13,6 +13,7 @@
 #include "flow/game/ZQGameManager.h"
 #include "speed/Gardens.h"
 #include "speed/Heap.h"
+#include "world/units/IGFriends.h"
 #include "world/units/UnitCreator.h"
 
 namespace {
@@ -48,14 +49,25 @@ void FrameWithShopOpen(State& state) {
     MeasureFrames(state, visit);
 }
 
-/// With none, half or all of the full garden's friends.
+/// With none, half or all of the full garden's friends, or with one or three more of each of them, who arrive where
+/// their kind does and are given a minute to spread out.
 void FrameByFriends(State& state) {
     Visit visit(Garden::Full);
     visit.Enter();
     UnitManager& units = *UnitCreator::UnitManager;
+    const int64_t percent = state.range(0);
     int count = 0;
     for (int index : units.GetKeyList(eUnitType::Friends)) {
-        if (count++ % 2 * 50 >= state.range(0)) units.RemoveUnit(index);
+        if (count++ % 2 * 50 >= percent) {
+            units.RemoveUnit(index);
+            continue;
+        }
+        const int group = static_cast<IGFriends*>(units.GetUnit(index))->GetGroupIndex();
+        const auto* row = TableDataManager::GetValueOrNull<TableHeader_FriendsInfo>(group);
+        for (int64_t more = 100; more < percent; more += 100) UnitCreator::Instance->CreateFriend(group, row);
+    }
+    if (percent > 100) {
+        for (int i = 0; i < FRAMES_PER_MINUTE; ++i) visit.TapFrame();
     }
     MeasureFrames(state, visit);
 }
@@ -151,7 +163,12 @@ BENCHMARK(LoadMainScene)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, early, Garden::Early)->Iterations(2 * FRAMES_PER_MINUTE);
 BENCHMARK_CAPTURE(Frame, full, Garden::Full)->Iterations(2 * FRAMES_PER_MINUTE);
 BENCHMARK(FrameWithShopOpen)->Iterations(2 * FRAMES_PER_MINUTE);
-BENCHMARK(FrameByFriends)->ArgName("percent")->DenseRange(0, 100, 50)->Iterations(2 * FRAMES_PER_MINUTE);
+BENCHMARK(FrameByFriends)
+    ->ArgName("percent")
+    ->DenseRange(0, 100, 50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(2 * FRAMES_PER_MINUTE);
 BENCHMARK(QuietFrame)->Iterations(20 * FRAMES_PER_MINUTE);
 BENCHMARK(SerialiseSave)->Iterations(200);
 BENCHMARK(LoadTables)->Iterations(20);
