@@ -68,6 +68,8 @@ public:
     static void OnUpdateTick();
     /// Offers a heart to a random friend.
     static void OnHeartRegen();
+    /// The resource and amount of a heart, drawn as for the offer.
+    static std::pair<Enum_ResourceType, double> DrawHeart();
 
     // Rewards and purchases
 

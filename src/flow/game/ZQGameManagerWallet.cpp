@@ -48,14 +48,6 @@ int FriendsPaidIn(Enum_ResourceType resource) {
     return UnitCreator::UnitManager ? UnitCreator::UnitManager->GetFriendsCount(resource) : 0;
 }
 
-std::pair<Enum_ResourceType, double> DrawHeart() {
-    const int percent = Random::Range(0, 100);
-    if (percent < 10) return {Red, CoefficientManager::RedTap() * 10};
-    if (percent < 20) return {Starlight, CoefficientManager::StarlightTap() * 10};
-    if (percent < 30) return {Green, Random::Range(1.0f, 10.0f)};
-    return {Yellow, 10};
-}
-
 } // namespace
 
 void ZQGameManager::SetResourceNumber(Enum_ResourceType resource, double amount) {
@@ -196,6 +188,14 @@ void ZQGameManager::IncreaseLifeTick() {
 
 void ZQGameManager::OnUpdateTick() {
     if (Instance) Instance->IncreaseLifeTick();
+}
+
+std::pair<Enum_ResourceType, double> ZQGameManager::DrawHeart() {
+    const int percent = Random::Range(0, 100);
+    if (percent < 10) return {Red, CoefficientManager::RedTap() * 10};
+    if (percent < 20) return {Starlight, CoefficientManager::StarlightTap() * 10};
+    if (percent < 30) return {Green, Random::Range(1.0f, 10.0f)};
+    return {Yellow, 10};
 }
 
 void ZQGameManager::OnHeartRegen() {

@@ -7,7 +7,25 @@
 #include "flow/tutorial/UI_TutorialAll.h"
 #include "ui/main/UI_All.h"
 #include "ui/main/menu/MainMenuUI.h"
+#include "world/units/IGFriends.h"
 #include "world/units/UnitCreator.h"
+
+namespace {
+
+/// The ant's word to tap a heart.
+constexpr int HEART_ROW = 27;
+
+/// The friend that the step brought holds a heart, unless it holds one already, while the ant speaks of one.
+void OfferHeartToNewcomer() {
+    const UnitManager& units = *UnitCreator::UnitManager;
+    const std::vector<int> friends = units.GetKeyList(eUnitType::Friends);
+    auto* newcomer = friends.empty() ? nullptr : dynamic_cast<IGFriends*>(units.GetUnit(friends.back()));
+    if (!newcomer || newcomer->IsResSBSettedUp()) return;
+    const auto [resource, amount] = ZQGameManager::DrawHeart();
+    newcomer->SetSB_Heart(resource, amount);
+}
+
+} // namespace
 
 Routine TutorialProductionStep::WaitForUnit(eUnitType type, eUIMode page, int row) {
     for (;; co_await NextFrame()) {
@@ -66,6 +84,7 @@ Routine TutorialFriendProductionStep::Step(Handle<UI_TutorialAll> UITutorial, Ca
     co_await Say(26, 3);
     co_await Say(26, 3);
     for (int row : {27, 28, 30}) {
+        if (row == HEART_ROW) OfferHeartToNewcomer();
         co_await Say(row, 2);
         co_await FadeOut();
     }
