@@ -1,6 +1,8 @@
 #include "world/effects/ObtainedByTap.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Widget.h"
+#include "ui/main/UI_All.h"
 #include "ui/main/controls/FlowUp.h"
 
 void ObtainedByTap::OnAwake() {
@@ -14,4 +16,9 @@ void ObtainedByTap::GenerateTapLabel(Enum_ResourceType type, const std::string& 
     FlowUp& label = *LabelPool[CurrentIndex];
     CurrentIndex = (CurrentIndex + 1) % static_cast<int>(LabelPool.size());
     label.Reset(text, Distance, X_OFF_SET[ToInt(type)]);
+}
+
+void ObtainedByTap::OnFrame() {
+    const bool isHidden = UI_All::Instance && IsMiniGameMode(UI_All::Instance->NowMode);
+    if (auto* group = Owner().Get<Widget>()) group->Alpha = isHidden ? 0.0f : 1.0f;
 }

@@ -27,4 +27,6 @@ public:
 
 protected:
     void OnAwake() override;
+    /// Over a mini-game's interface the amounts are not shown, though they are still paid.
+    void OnFrame() override;
 };

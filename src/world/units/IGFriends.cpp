@@ -16,6 +16,17 @@
 #include "world/sound/ZQKilnSoundPlayer.h"
 #include "world/units/SpeechBubble.h"
 
+namespace {
+
+/// While a photo is framed, and over a mini-game's interface, open bubbles are hidden; they keep what they hold.
+bool AreBubblesHidden() {
+    if (!UI_All::Instance) return false;
+    const eUIMode mode = UI_All::Instance->NowMode;
+    return mode == eUIMode::ScreenCapture || IsMiniGameMode(mode);
+}
+
+} // namespace
+
 void IGFriends::OnCreate() {
     UnitCollectInfo = std::static_pointer_cast<IGUnitCollectInfo>(UnitBasicInfo);
     const IGUnitInfo& info = *UnitBasicInfo;
@@ -51,8 +62,7 @@ void IGFriends::OnAddFriend() {
 
 void IGFriends::OnFrame() {
     if (!SpeechBubbleObject || !SpeechBubbleObject->IsOpened) return;
-    const bool isPhotographed = UI_All::Instance && UI_All::Instance->NowMode == eUIMode::ScreenCapture;
-    SpeechBubbleObject->Owner().SetActive(!isPhotographed);
+    SpeechBubbleObject->Owner().SetActive(!AreBubblesHidden());
 }
 
 void IGFriends::AddSpeechBubble() {
@@ -75,7 +85,7 @@ void IGFriends::OnClickSpeechBubble() {
 
 void IGFriends::SetSB_Heart(Enum_ResourceType resType, double resValue) {
     if (SpeechBubbleObject) {
-        SpeechBubbleObject->Owner().SetActive(true);
+        SpeechBubbleObject->Owner().SetActive(!AreBubblesHidden());
         SpeechBubbleObject->SetBubble_Heart(resType);
     }
     SB_ResType = resType;
