@@ -4,6 +4,7 @@
 #include <DetourPathCorridor.h>
 
 #include "engine/core/Time.h"
+#include "engine/navigation/ProximityGrid.h"
 #include "engine/scene/LiveList.h"
 
 namespace {
@@ -218,9 +219,9 @@ void NavAgent::FindCrowding(float seconds) {
         bool StandsFast;
     };
     static std::vector<Standing> crowd;
+    static std::vector<ProximityGrid::Body> bodies;
+    static ProximityGrid grid;
     crowd.clear();
-    float widest = 0;
-    float fastest = 0;
     agents.ForEach([&](NavAgent& agent) {
         agent.push = Vec3(0);
         agent.contactCount = 0;
@@ -231,8 +232,6 @@ void NavAgent::FindCrowding(float seconds) {
         const auto turn = static_cast<float>(crowd.size());
         const Vec3 position = standsFast ? agent.Owner().Position() : agent.path->Position();
         crowd.push_back({Flat(position) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent, standsFast});
-        widest = std::max(widest, agent.Radius);
-        fastest = std::max(fastest, Pace(agent));
     });
 
     // Whether the end of its path lies inside the other's body, so that it can get no nearer than it stands.
@@ -241,33 +240,38 @@ void NavAgent::FindCrowding(float seconds) {
         const float* end = agent.path->Corridor.getTarget();
         return glm::distance(Vec3(end[0], 0, end[2]), other) < room;
     };
-    std::ranges::sort(crowd, {}, [](const Standing& standing) { return standing.Position.x; });
-    for (auto a = crowd.begin(); a != crowd.end(); ++a) {
+    bodies.clear();
+    for (const Standing& standing : crowd) {
+        const NavAgent& agent = *standing.Agent;
+        // A little more than the test below takes, so that rounding cannot leave out a pair that it would take.
+        const float reach = (agent.Radius + Pace(agent) * seconds) * 1.001f;
+        bodies.push_back({{standing.Position.x, standing.Position.z}, reach});
+    }
+    for (const auto& [i, j] : grid.FindPairs(bodies)) {
+        const Standing* a = &crowd[i];
+        const Standing* b = &crowd[j];
         NavAgent& first = *a->Agent;
-        const float farthest = first.Radius + widest + (Pace(first) + fastest) * seconds;
-        for (auto b = a + 1; b != crowd.end() && b->Position.x - a->Position.x < farthest; ++b) {
-            NavAgent& second = *b->Agent;
-            const Vec3 apart = b->Position - a->Position;
-            const float room = first.Radius + second.Radius;
-            // Those it could walk into within this step count as touching, so that a quick one cannot run in.
-            const float reach = room + (Pace(first) + Pace(second)) * seconds;
-            const float squared = glm::dot(apart, apart);
-            if (squared >= reach * reach || squared == 0) continue;
-            const float distance = std::sqrt(squared);
-            const Vec3 away = apart / distance;
-            // Each may close half the gap, as the other may be closing it too.
-            const float gap = std::max(distance - room, 0.0f) / 2;
-            first.Touch({away, gap});
-            second.Touch({-away, gap});
-            first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
-            second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
-            // A body that touches, or stands in another by less than the slack, is left where it is: it would be
-            // moved again every frame for nothing that shows.
-            if (distance >= room - SLACK || (a->StandsFast && b->StandsFast)) continue;
-            const float firstShare = a->StandsFast ? 0 : b->StandsFast ? 1 : 0.5f;
-            first.push -= away * ((room - distance) * firstShare);
-            second.push += away * ((room - distance) * (1 - firstShare));
-        }
+        NavAgent& second = *b->Agent;
+        const Vec3 apart = b->Position - a->Position;
+        const float room = first.Radius + second.Radius;
+        // Those it could walk into within this step count as touching, so that a quick one cannot run in.
+        const float reach = room + (Pace(first) + Pace(second)) * seconds;
+        const float squared = glm::dot(apart, apart);
+        if (squared >= reach * reach || squared == 0) continue;
+        const float distance = std::sqrt(squared);
+        const Vec3 away = apart / distance;
+        // Each may close half the gap, as the other may be closing it too.
+        const float gap = std::max(distance - room, 0.0f) / 2;
+        first.Touch({away, gap});
+        second.Touch({-away, gap});
+        first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
+        second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
+        // A body that touches, or stands in another by less than the slack, is left where it is: it would be
+        // moved again every frame for nothing that shows.
+        if (distance >= room - SLACK || (a->StandsFast && b->StandsFast)) continue;
+        const float firstShare = a->StandsFast ? 0 : b->StandsFast ? 1 : 0.5f;
+        first.push -= away * ((room - distance) * firstShare);
+        second.push += away * ((room - distance) * (1 - firstShare));
     }
 }
 
