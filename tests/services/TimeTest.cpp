@@ -195,14 +195,8 @@ protected:
         });
     }
 
-    TestTimeServer server;
-};
-
-TEST_F(TimeServerPlayTest, AnAnswerOf1900IsNotPaidForAtTheNextStart) {
-    const NtpPacket::Datagram nineteenHundred = Telling(DateTime::FromDate(1900, 1, 1, 0, 0, 1));
-    // The first answer is true and the second, ten minutes later, says 1900; the game closes before it asks again.
-    EXPECT_TRUE(PlayAgainst([&](int request, DateTime now) { return request == 1 ? nineteenHundred : Telling(now); },
-                            R"(
+    /// A new garden with its tree at level 5 and a daisy, which pays 4 apples a second.
+    static inline const std::string A_DAISY = R"(
         include skip-tutorial.play
         tap 0.5,0.3 until wallet.Red >= 1000
         tap TreeButton
@@ -214,6 +208,16 @@ TEST_F(TimeServerPlayTest, AnAnswerOf1900IsNotPaidForAtTheNextStart) {
         wait 0.5
         tap Plant101/Buy until plants == 1 5
         tap PlantsPage/Close
+    )";
+
+    TestTimeServer server;
+};
+
+TEST_F(TimeServerPlayTest, AnAnswerOf1900IsNotPaidForAtTheNextStart) {
+    const NtpPacket::Datagram nineteenHundred = Telling(DateTime::FromDate(1900, 1, 1, 0, 0, 1));
+    // The first answer is true and the second, ten minutes later, says 1900; the game closes before it asks again.
+    EXPECT_TRUE(PlayAgainst([&](int request, DateTime now) { return request == 1 ? nineteenHundred : Telling(now); },
+                            A_DAISY + R"(
         wait 660
     )"));
     options.Start = options.Start.AddSeconds(5);
@@ -229,18 +233,7 @@ TEST_F(TimeServerPlayTest, AnAnswerOf1900IsNotPaidForAtTheNextStart) {
 
 TEST_F(TimeServerPlayTest, ATimeThatTheClockCheckRefusesIsNeverKept) {
     const auto truth = [](int, DateTime now) { return Telling(now); };
-    EXPECT_TRUE(PlayAgainst(truth, R"(
-        include skip-tutorial.play
-        tap 0.5,0.3 until wallet.Red >= 1000
-        tap TreeButton
-        wait 0.5
-        tap TreePanel/LevelUp until tree.level == 5
-        back
-        wait 0.5
-        tap PlantsButton
-        wait 0.5
-        tap Plant101/Buy until plants == 1 5
-        tap PlantsPage/Close
+    EXPECT_TRUE(PlayAgainst(truth, A_DAISY + R"(
         wait 5
     )"));
     // The device is right and the server two hours behind, so the game stops; the daisy's 4 a second go on meanwhile.
