@@ -1,5 +1,7 @@
 #include "play/GameState.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "data/text/LocalLanguageManager.h"
@@ -219,7 +221,8 @@ Value CloseUp() {
     Value closeUp{{"unit", framed ? framed->Name : ""}, {"blocked", Value::array()}, {"visible", 0}};
     if (framed && Camera::Main && UnitCreator::UnitManager) {
         closeUp["blocked"] = UnitsInTheWay(*framed);
-        closeUp["visible"] = CloseUpSight::VisibleShare(*framed, *Camera::Main);
+        // In hundredths, so that 18 points of 20 read as 0.9 and not as the float just below it.
+        closeUp["visible"] = std::round(CloseUpSight::VisibleShare(*framed, *Camera::Main) * 100) / 100.0;
     }
     return closeUp;
 }

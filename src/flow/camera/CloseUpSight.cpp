@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "flow/camera/ZQCameraClicker.h"
@@ -39,6 +43,15 @@ constexpr float FRONT = 0.5f;
 /// Of a line of sight, in world units: the ball that its steps are tested with for the bodies beside the unit.
 constexpr float SIGHT_WIDTH = 0.03f;
 constexpr int SIGHT_STEPS = 16;
+/// In world units: how far off the surface its points are looked at from, so that what the unit stands on or leans
+/// against does not hide them.
+constexpr float SURFACE_LIFT = 0.02f;
+/// Of the seen body's height: the share by its feet whose surface the grass and the ground hide, which does not count.
+constexpr float FEET = 0.2f;
+/// Of a surface's points facing the camera: fewer, and the box's points stand in for them.
+constexpr int FEWEST_FACING = 6;
+/// Of the diagonal of the seen body: how far from its middle the points round the middle lie.
+constexpr float MIDDLE_REACH = 0.15f;
 
 template <class Part, class Visit>
 void ForEachInSubtree(const Node& node, Visit& visit) {
@@ -54,6 +67,60 @@ Bounds DrawnBody(const Node& unit) {
     };
     ForEachInSubtree<MeshRenderer>(unit, include);
     return body;
+}
+
+/// A point of a model's surface, in the space of its piece.
+struct Sample {
+    int Piece;
+    Vec3 Position;
+    Vec3 Normal;
+};
+
+bool IsHiddenAtRest(const std::vector<Model::Piece>& pieces, int index) {
+    for (; index > 0; index = pieces[index].Parent) {
+        if (pieces[index].Hidden) return true;
+    }
+    return false;
+}
+
+/// Spread evenly over the opaque surfaces of the pieces that show at rest, however densely their corners lie: each
+/// next one is the corner farthest from those taken, starting from the highest. Made once for each model, which never
+/// changes.
+const std::vector<Sample>& SamplesOf(const std::shared_ptr<const Model>& model) {
+    static std::unordered_map<const Model*, std::pair<std::shared_ptr<const Model>, std::vector<Sample>>> made;
+    auto [found, isNew] = made.try_emplace(model.get());
+    std::vector<Sample>& samples = found->second.second;
+    if (!isNew) return samples;
+    found->second.first = model;
+    std::vector<Sample> corners;
+    std::vector<Vec3> atRest;
+    const std::vector<Model::Piece>& pieces = model->Pieces();
+    for (int index = 0; index < std::ssize(pieces); ++index) {
+        if (IsHiddenAtRest(pieces, index)) continue;
+        const Mat4& pose = model->RestPose(index);
+        for (const Model::Surface& surface : pieces[index].Surfaces) {
+            if (!surface.Material || surface.Material->RenderQueue >= Material::TRANSPARENT_QUEUE) continue;
+            for (const Mesh::Vertex& corner : surface.Fine.Vertices) {
+                corners.push_back({index, corner.Position, corner.Normal});
+                atRest.emplace_back(pose * Vec4(corner.Position, 1));
+            }
+        }
+    }
+    if (corners.empty()) return samples;
+    std::vector<float> nearest(corners.size(), std::numeric_limits<float>::max());
+    size_t next =
+        static_cast<size_t>(std::ranges::max_element(atRest, {}, [](Vec3 at) { return at.y; }) - atRest.begin());
+    while (std::ssize(samples) < CloseUpSight::SURFACE_COUNT) {
+        samples.push_back(corners[next]);
+        const Vec3 taken = atRest[next];
+        float farthest = 0;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            nearest[i] = std::min(nearest[i], glm::distance(atRest[i], taken));
+            if (nearest[i] > farthest) std::tie(farthest, next) = std::tie(nearest[i], i);
+        }
+        if (farthest == 0) break;
+    }
+    return samples;
 }
 
 /// Where the segment enters the box, as a share of its way; none when it misses.
@@ -247,7 +314,7 @@ bool KeepsClear(const Bounds& box, const Cone& cone, Vec3 eye) {
 
 /// Whether the unit reaches into a line of sight from one of the points, within the ball round the seen body, where
 /// the cone does not reach.
-bool StandsBeside(const Shape& unit, const CloseUpSight::Points& points, Vec3 to, float reach) {
+bool StandsBeside(const Shape& unit, std::span<const Vec3> points, Vec3 to, float reach) {
     for (const Vec3 point : points) {
         const float length = glm::distance(point, to);
         if (length <= 0) continue;
@@ -316,6 +383,48 @@ CloseUpSight::Points CloseUpSight::BodyPoints(const Bounds& body, Quat view) {
     return points;
 }
 
+CloseUpSight::Surface CloseUpSight::SurfaceOf(const Node& unit, const Bounds& seen) {
+    Surface surface;
+    if (seen.IsEmpty()) return surface;
+    const float feet = seen.Min.y + seen.Size().y * FEET;
+    auto include = [&](const MeshRenderer& renderer) {
+        if (!renderer.IsEnabled() || !renderer.GetModel() || !renderer.Owner().IsActiveInTree()) return;
+        for (const Sample& sample : SamplesOf(renderer.GetModel())) {
+            if (surface.Count == std::ssize(surface.At)) return;
+            const Node* piece = renderer.ShownPiece(sample.Piece);
+            if (!piece) continue;
+            const Mat4& world = piece->WorldMatrix();
+            const Vec3 position = world * Vec4(sample.Position, 1);
+            if (position.y < feet || glm::clamp(position, seen.Min, seen.Max) != position) continue;
+            surface.At[surface.Count++] = {position, Normalized(glm::mat3(world) * sample.Normal)};
+        }
+    };
+    ForEachInSubtree<MeshRenderer>(unit, include);
+    return surface;
+}
+
+CloseUpSight::Sight CloseUpSight::PointsFacing(const Surface& surface, const Bounds& seen, Vec3 eye, Quat view) {
+    Sight sight;
+    for (int i = 0; i < surface.Count; ++i) {
+        const Surface::Point& point = surface.At[i];
+        if (glm::dot(point.Normal, eye - point.Position) > 0) {
+            sight.At[sight.Count++] = point.Position + point.Normal * SURFACE_LIFT;
+        }
+    }
+    if (seen.IsEmpty()) return sight;
+    if (sight.Count < FEWEST_FACING) {
+        const Points box = BodyPoints(seen, view);
+        sight.Count = static_cast<int>(std::ranges::copy(box, sight.At.begin()).out - sight.At.begin());
+    }
+    sight.Middle = sight.Count;
+    const float reach = glm::length(seen.Size()) * MIDDLE_REACH;
+    for (const Vec2 side : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        const Vec3 point = seen.Center() + (view * RIGHT * side.x + view * UP * side.y) * reach;
+        sight.At[sight.Count++] = glm::clamp(point, seen.Min, seen.Max);
+    }
+    return sight;
+}
+
 float CloseUpSight::VisibleShare(const Node& target, const Camera& camera) {
     const Bounds body = SeenBody(target);
     if (body.IsEmpty()) return 0;
@@ -330,7 +439,9 @@ float CloseUpSight::VisibleShare(const Node& target, const Camera& camera) {
         });
     }
     int shown = 0;
-    for (const Vec3 point : BodyPoints(body, camera.Owner().Rotation())) {
+    const Sight sight = PointsFacing(SurfaceOf(target, body), body, eye, camera.Owner().Rotation());
+    for (int i = 0; i < sight.Count; ++i) {
+        const Vec3 point = sight.At[i];
         const Vec3 seen = camera.WorldToScreenPoint(point);
         const bool isInPicture = seen.z > camera.NearClip && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Size().x &&
                                  seen.y <= Screen::Size().y;
@@ -338,7 +449,7 @@ float CloseUpSight::VisibleShare(const Node& target, const Camera& camera) {
         if (std::ranges::any_of(bubbles, [&](const ScreenBox& bubble) { return bubble.Holds(Vec2(seen)); })) continue;
         ++shown;
     }
-    return static_cast<float>(shown) / POINT_COUNT;
+    return sight.Count > 0 ? static_cast<float>(shown) / static_cast<float>(sight.Count) : 0;
 }
 
 void CloseUpSight::Update(const Node* target, const Camera* camera, Vec3 goal) {
@@ -349,7 +460,8 @@ void CloseUpSight::Update(const Node* target, const Camera* camera, Vec3 goal) {
     // The cone is taken from the goal, so that nothing vanishes and comes back while the camera flies in; only what
     // it passes through on the way is left out as well.
     const Cone cone(body, goal);
-    const Points points = BodyPoints(body, camera->Owner().Rotation());
+    const Sight sight = PointsFacing(SurfaceOf(*target, body), body, eye, camera->Owner().Rotation());
+    const std::span<const Vec3> points(sight.At.data(), static_cast<size_t>(sight.Count));
     const Vec3 middle = body.Center();
     const float round = glm::length(body.Size()) / 2;
     const ScreenBox seen = ScreenBoxOf(body, *camera);

@@ -25,12 +25,38 @@ public:
     static constexpr int POINT_COUNT = 15;
     using Points = std::array<Vec3, POINT_COUNT>;
     static Points BodyPoints(const Bounds& body, Quat view);
+
+    /// Points spread evenly over the surface of a unit's models as they are drawn now, each with the way it faces:
+    /// at most `SURFACE_COUNT` of each model. A box hides a rock that covers the feet of a body seen from above, or a
+    /// bush round its legs; these do not.
+    static constexpr int SURFACE_COUNT = 32;
+    struct Surface {
+        struct Point {
+            Vec3 Position;
+            Vec3 Normal;
+        };
+        std::array<Point, 2 * SURFACE_COUNT> At;
+        int Count = 0;
+    };
+    /// Of the unit's surface, what lies within `seen` (see `SeenBody`), less the share by its feet that the ground
+    /// hides.
+    static Surface SurfaceOf(const Node& unit, const Bounds& seen);
+    /// The points of that surface which face `eye`, a little off it, and the middle of `seen` with four points round it
+    /// as the eye sees them, so that a post or a stem across the body is not missed between the surface's points;
+    /// those of `BodyPoints` when the surface has too few.
+    struct Sight {
+        std::array<Vec3, 2 * SURFACE_COUNT + 5> At;
+        int Count = 0;
+        /// Where the middle and the points round it begin.
+        int Middle = 0;
+    };
+    static Sight PointsFacing(const Surface& surface, const Bounds& seen, Vec3 eye, Quat view);
     /// Around the unit's models as drawn, bubbles aside, since a touch area is wider than the model it holds.
     static Bounds BodyOf(const Node& unit);
     /// Of that, what can show: above the water that the unit swims or wades in, or where it dives.
     static Bounds SeenBody(const Node& unit);
-    /// The share of the unit's body points that the camera shows, 0 to 1: those in the picture that neither scenery,
-    /// nor another unit's body as drawn, nor another unit's bubble stands before.
+    /// The share of the unit's surface points facing the camera that it shows, 0 to 1: those in the picture that
+    /// neither scenery, nor another unit's body as drawn, nor another unit's bubble stands before.
     static float VisibleShare(const Node& target, const Camera& camera);
 
     /// Once a frame, after the camera has moved. `target` is the unit's node, or null outside a close-up; `camera` is

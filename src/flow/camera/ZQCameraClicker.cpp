@@ -38,6 +38,9 @@ Turns TurnsFrom(Vec2 from) {
 /// Of the body's points, the share that must show from the angle the camera keeps before it looks for another: a point
 /// hidden by a stem or a petal does not swing it round.
 constexpr float ENOUGH = 0.9f;
+/// Of the body's points, how many more another turn must show to be taken when none shows them all: a point or two is
+/// not worth a swing.
+constexpr float MUCH_MORE = 0.15f;
 /// How often the turn is tested while nothing else asks for it, and how long one that keeps clear is kept.
 constexpr double CLEAR_TEST_SECONDS = 0.2;
 constexpr double KEEP_TURN_SECONDS = 1.5;
@@ -212,9 +215,10 @@ void ZQCameraClicker::KeepClear() {
     const Vec3 arm = (Vec3(0, 0, -1) + OffsetFromTarget_LocalZoom) * distanceToCamera;
     const float highest = std::max(CameraSettings.orbital.maxAngleY - yOrbit, 0.0f);
     const auto turned = [&](Vec2 turn) { return Euler(yOrbit + std::min(turn.x, highest), xOrbit + turn.y, 0); };
+    CloseUpSight::Surface surface;
     const auto shareAt = [&](Vec2 turn) {
         const Quat rotation = turned(turn);
-        return ClearShare(seen, pivot + rotation * arm, rotation);
+        return ClearShare(surface, seen, pivot + rotation * arm, rotation);
     };
 
     const double now = Time::Unscaled();
@@ -234,6 +238,7 @@ void ZQCameraClicker::KeepClear() {
         nextClearTest = now + CLEAR_TEST_SECONDS;
         // Only now, since it asks the ground for the water.
         seen = CloseUpSight::SeenBody(*TargetTransform);
+        surface = CloseUpSight::SurfaceOf(*TargetTransform, seen);
         if (seen.IsEmpty()) clearTurn = Vec2(0);
     }
     // Tested only when due; in between the turn found last holds.
@@ -257,7 +262,7 @@ void ZQCameraClicker::KeepClear() {
                     break;
                 }
                 // When no turn is clear, the one that shows the most, the nearest of those; but not for a point or two.
-                if (isLosing && share > bestShare + 2.5f / CloseUpSight::POINT_COUNT) {
+                if (isLosing && share > bestShare + MUCH_MORE) {
                     std::tie(best, bestShare) = std::tie(turn, share);
                 }
             }
@@ -281,20 +286,31 @@ void ZQCameraClicker::KeepClear() {
 
 // A line of sight runs from each point of the body to the goal; a point counts when it meets nothing on `KeepClearOf`,
 // from either side, since a camera inside a rock sees nothing, and lies in the picture.
-float ZQCameraClicker::ClearShare(const Bounds& seen, Vec3 goal, Quat rotation) const {
-    int shown = 0;
-    for (const Vec3 point : CloseUpSight::BodyPoints(seen, rotation)) {
+float ZQCameraClicker::ClearShare(const CloseUpSight::Surface& surface, const Bounds& seen, Vec3 goal,
+                                  Quat rotation) const {
+    const CloseUpSight::Sight sight = CloseUpSight::PointsFacing(surface, seen, goal, rotation);
+    const auto isShown = [&](Vec3 point) {
         const Vec3 inView = glm::inverse(rotation) * (point - goal);
         if (KilnCamera) {
             const Vec2 half = KilnCamera->HalfViewAt(inView.z);
             if (inView.z <= KilnCamera->NearClip || std::abs(inView.x) > half.x || std::abs(inView.y) > half.y)
-                continue;
+                return false;
         }
         const float length = glm::distance(point, goal);
-        if (length > 0 && Physics::Raycast({point, (goal - point) / length}, KeepClearOf, length)) continue;
-        ++shown;
+        return length <= 0 || !Physics::Raycast({point, (goal - point) / length}, KeepClearOf, length);
+    };
+    int shown = 0;
+    bool isMiddleHidden = false;
+    for (int i = 0; i < sight.Count; ++i) {
+        if (isShown(sight.At[i])) {
+            ++shown;
+        } else if (i >= sight.Middle) {
+            isMiddleHidden = true;
+        }
     }
-    return static_cast<float>(shown) / CloseUpSight::POINT_COUNT;
+    const float share = sight.Count > 0 ? static_cast<float>(shown) / static_cast<float>(sight.Count) : 0;
+    // The middle of the body must show, whatever else does.
+    return isMiddleHidden ? std::min(share, ENOUGH * 0.99f) : share;
 }
 
 void ZQCameraClicker::ClampZoomFactor(float minRatio, float MaxRatio) {

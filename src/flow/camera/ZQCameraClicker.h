@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Layers.h"
+#include "flow/camera/CloseUpSight.h"
 #include "flow/camera/OrbitRig.h"
 
 /// The garden's camera: it circles the tree, a unit or an area, and a pinch changes its distance within the limits of
@@ -63,8 +64,8 @@ private:
     void ViewFrom(Vec3 position, Quat rotation);
     /// Turns this frame's goal until nothing on `KeepClearOf` stands before the target's body.
     void KeepClear();
-    /// Of the target's body points, the share that shows from that goal.
-    float ClearShare(const Bounds& seen, Vec3 goal, Quat rotation) const;
+    /// Of the target's surface points that face that goal, the share that shows from there.
+    float ClearShare(const CloseUpSight::Surface& surface, const Bounds& seen, Vec3 goal, Quat rotation) const;
     /// Within a share of its arm from the goal, but not there.
     bool IsNearGoal() const;
     void ClearInput();
