@@ -47,7 +47,7 @@ constexpr int SIGHT_STEPS = 16;
 /// against does not hide them.
 constexpr float SURFACE_LIFT = 0.02f;
 /// Of the seen body's height: the share by its feet whose surface the grass and the ground hide, which does not count.
-constexpr float FEET = 0.2f;
+constexpr float FEET = 0.1f;
 /// Of a surface's points facing the camera: fewer, and the box's points stand in for them.
 constexpr int FEWEST_FACING = 6;
 /// Of the diagonal of the seen body: how far from its middle the points round the middle lie.
