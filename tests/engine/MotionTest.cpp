@@ -290,3 +290,40 @@ TEST_F(MotionTest, AgentsKeepTheirBodiesApartWhetherTheyWalkStandOrAreHeld) {
     RunFrames();
     EXPECT_NEAR(diver.Owner().Position().y, 0, 0.05f);
 }
+
+TEST_F(MotionTest, WalkersThatACrowdHoldsBackGiveUpTheirEnds) {
+    // A lane three bodies wide between two walls, with a crowd coming each way: the few pass, and those queued behind
+    // the ones gathered on their end give it up where they stand, with none standing in another.
+    std::vector<Vec3> walls = Box({-5, 0, 1.3f}, {5, 1, 1.6f});
+    std::ranges::copy(Box({-5, 0, -1.6f}, {5, 1, -1.3f}), std::back_inserter(walls));
+    ASSERT_TRUE(Node::Create("Ground").Add<NavMesh>().Bake(Floors({0}), walls, {}, {.CellSize = 0.1f}));
+    std::vector<NavAgent*> crowd;
+    const auto walker = [&crowd](Vec3 from, Vec3 to) {
+        Node& node = Node::Create("Walker");
+        node.SetLocalPosition(from);
+        NavAgent& agent = node.Add<NavAgent>();
+        agent.Radius = 0.35f;
+        agent.Speed = 0.5f;
+        agent.AutoBraking = false;
+        ASSERT_TRUE(agent.SetDestination(to));
+        crowd.push_back(&agent);
+    };
+    for (float z : {-0.4f, 0.4f}) walker({-1, 0, z}, {4, 0, 0});
+    for (float x : {1.0f, 1.8f, 2.6f}) {
+        for (float z : {-0.7f, 0.0f, 0.7f}) walker({x, 0, z}, {-4, 0, 0});
+    }
+    RunSeconds(30);
+    int arrived = 0;
+    for (const NavAgent* agent : crowd) {
+        EXPECT_FALSE(agent->HasPath()) << "still pressing at " << agent->Owner().Position().x << ", "
+                                       << agent->Owner().Position().z;
+        arrived += std::abs(agent->Owner().Position().x) > 3;
+        for (const NavAgent* other : crowd) {
+            const Vec3 between = other->Owner().Position() - agent->Owner().Position();
+            if (other != agent) {
+                EXPECT_GT(glm::length(Vec2(between.x, between.z)), 0.65f);
+            }
+        }
+    }
+    EXPECT_GT(arrived, 0);
+}

@@ -20,6 +20,11 @@ constexpr float GIVE_WAY_PACE = 1.5f;
 constexpr float GIVE_WAY_RATE = 8;
 /// How far one body may stand in another, in units, before they give way.
 constexpr float SLACK = 0.01f;
+/// A walker that the bodies round it hold back for this long, in seconds, coming no further than `HEADWAY` of its
+/// radius from where it stood, gives up its destination and stands where it is: pressed in a crowd that comes the
+/// other way, or queued behind those gathered on its end, it would otherwise push for good.
+constexpr float GIVE_UP_SECONDS = 3;
+constexpr float HEADWAY = 0.5f;
 const Vec3 PLACEMENT_REACH{1, 10, 1};
 const Vec3 DESTINATION_REACH{1, 4, 1};
 const Vec3 FAR_DESTINATION_REACH{20, 20, 20};
@@ -175,6 +180,7 @@ bool NavAgent::SetDestination(Vec3 destination) {
     }
     if (count == 0) return false;
     path->Corridor.setCorridor(&end.x, polygons, count);
+    heldBackFor = 0;
     return hasPath = true;
 }
 
@@ -284,6 +290,10 @@ void NavAgent::Step(float seconds) {
     if (!hasPath || IsStopped) pace = 0;
     Vec3 move = hasPath && !IsStopped ? StepAlongPath(seconds) : Vec3(0);
     if (onLink) return;
+    if (IsHeldBack(seconds)) {
+        ResetPath();
+        move = Vec3(0);
+    }
     move = Sidestep(move);
     move += MoveTowards(Vec3(0), push, std::max(GIVE_WAY_PACE, GIVE_WAY_RATE * glm::length(push)) * seconds);
     // A speed that is not finite makes a move that the mesh cannot take.
@@ -298,6 +308,19 @@ void NavAgent::Step(float seconds) {
     ChooseAreas();
     const float* target = path->Corridor.getTarget();
     if (hasPath) SetDestination({target[0], target[1], target[2]});
+}
+
+bool NavAgent::IsHeldBack(float seconds) {
+    const Vec3 position = Flat(path->Position());
+    if (!hasPath || IsStopped || contactCount == 0 || glm::distance(position, heldBackAt) > HEADWAY * Radius) {
+        heldBackAt = position;
+        heldBackFor = 0;
+        return false;
+    }
+    heldBackFor += seconds;
+    if (heldBackFor < GIVE_UP_SECONDS) return false;
+    heldBackFor = 0;
+    return true;
 }
 
 void NavAgent::Touch(Contact contact) {

@@ -7,8 +7,8 @@
 
 /// Walks its node over the navigation mesh, facing where it goes. Agents keep their bodies apart: a walker slides round
 /// those it touches instead of walking into them, and where two stand in each other both give way, or only the one
-/// that is not held. When it becomes live, and whenever the game moves the node, it takes the nearest place on the
-/// mesh, height included.
+/// that is not held. One that the bodies round it hold back for a few seconds gives up its destination. When it becomes
+/// live, and whenever the game moves the node, it takes the nearest place on the mesh, height included.
 class NavAgent final : public Component {
 public:
     NavAgent();
@@ -81,6 +81,8 @@ private:
     void ChooseAreas();
     void Step(float seconds);
     Vec3 StepAlongPath(float seconds);
+    /// Whether the crowd has held it back long enough that it gives up its destination.
+    bool IsHeldBack(float seconds);
     /// The move turned aside from the bodies it touches, and kept out of them.
     Vec3 Sidestep(Vec3 move) const;
     void ShowPosition();
@@ -96,6 +98,9 @@ private:
     float pace = 0;
     /// Another body stands on the end of its path.
     bool isCrowdedOut = false;
+    /// Where it stood when the crowd began to hold it back, and for how many seconds since it has come no further.
+    Vec3 heldBackAt{0};
+    float heldBackFor = 0;
     bool hasPath = false;
     bool onLink = false;
     /// Put in water that it does not wade in.
