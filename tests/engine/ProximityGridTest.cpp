@@ -66,8 +66,12 @@ TEST(ProximityGridTest, PairsEachTwoThatCanTouchOnce) {
     // Two groups a world apart, which stretch the grid.
     std::vector<Body> farApart = Scattered(60, 3, 0.2f, 0.4f, 7);
     for (Body& body : Scattered(60, 3, 0.2f, 0.4f, 8)) farApart.push_back({body.At + Vec2(4e6f, -4e6f), body.Reach});
+    // The clustered bodies a frame later, each moved by a little.
+    std::vector<Body> moved = Scattered(200, 1.5f, 0.2f, 0.5f, 1);
+    for (int i = 0; i < std::ssize(moved); ++i) moved[i].At += Vec2(std::sin(i * 1.7f), std::cos(i * 2.3f)) * 0.02f;
     const std::pair<const char*, std::vector<Body>> layouts[] = {
         {"clustered", Scattered(200, 1.5f, 0.2f, 0.5f, 1)},
+        {"clustered, moved", moved},
         {"spread", Scattered(300, 50, 0.3f, 0.3f, 2)},
         {"mixed", mixed},
         {"far apart", farApart},
@@ -85,6 +89,8 @@ TEST(ProximityGridTest, PairsEachTwoThatCanTouchOnce) {
         }
         const std::span<const ProximityGrid::Pair> pairs = grid.FindPairs(bodies);
         std::vector<ProximityGrid::Pair> found(pairs.begin(), pairs.end());
+        ProximityGrid fresh;
+        EXPECT_TRUE(std::ranges::equal(found, fresh.FindPairs(bodies))) << name << ": in an order of their own";
         EXPECT_TRUE(std::ranges::all_of(found, [](const auto& pair) { return pair.first < pair.second; })) << name;
         std::ranges::sort(found);
         EXPECT_EQ(found, expected) << name << ": each once";

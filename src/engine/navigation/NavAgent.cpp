@@ -223,6 +223,8 @@ void NavAgent::FindCrowding(float seconds) {
         NavAgent* Agent;
         /// Held, or jumping where its link leads: it gives way to none.
         bool StandsFast;
+        /// Goes along a path in this step, so that the bodies it touches turn it aside.
+        bool Walks;
     };
     static std::vector<Standing> crowd;
     static std::vector<ProximityGrid::Body> bodies;
@@ -237,14 +239,16 @@ void NavAgent::FindCrowding(float seconds) {
         // The tiny shift tells apart those who stand on the very same spot.
         const auto turn = static_cast<float>(crowd.size());
         const Vec3 position = standsFast ? agent.Owner().Position() : agent.path->Position();
-        crowd.push_back({Flat(position) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent, standsFast});
+        const bool walks = !standsFast && agent.hasPath && !agent.IsStopped;
+        crowd.push_back(
+            {Flat(position) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent, standsFast, walks});
     });
 
     // Whether the end of its path lies inside the other's body, so that it can get no nearer than it stands.
     const auto isCrowdedOut = [](const NavAgent& agent, Vec3 other, float room) {
-        if (!agent.hasPath || agent.IsHeld) return false;
         const float* end = agent.path->Corridor.getTarget();
-        return glm::distance(Vec3(end[0], 0, end[2]), other) < room;
+        const Vec3 apart = Vec3(end[0], 0, end[2]) - other;
+        return glm::dot(apart, apart) < room * room;
     };
     bodies.clear();
     for (const Standing& standing : crowd) {
@@ -268,10 +272,15 @@ void NavAgent::FindCrowding(float seconds) {
         const Vec3 away = apart / distance;
         // Each may close half the gap, as the other may be closing it too.
         const float gap = std::max(distance - room, 0.0f) / 2;
-        first.Touch({away, gap});
-        second.Touch({-away, gap});
-        first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
-        second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
+        // Only a walker turns aside or arrives on touching; the others only give way.
+        if (a->Walks) {
+            first.Touch({away, gap});
+            first.isCrowdedOut |= isCrowdedOut(first, b->Position, room);
+        }
+        if (b->Walks) {
+            second.Touch({-away, gap});
+            second.isCrowdedOut |= isCrowdedOut(second, a->Position, room);
+        }
         // A body that touches, or stands in another by less than the slack, is left where it is: it would be
         // moved again every frame for nothing that shows.
         if (distance >= room - SLACK || (a->StandsFast && b->StandsFast)) continue;

@@ -10,6 +10,8 @@ constexpr float NARROWEST_ROW = 1e-3f;
 /// How many rows there may be for each body, so that one far from the rest does not stretch them over millions of
 /// empty ones: beyond that the rows grow, which only tries more pairs.
 constexpr int ROWS_PER_BODY = 2;
+/// How many places the bodies may move in the order, each on average, before it is sorted whole.
+constexpr int SHIFTS_PER_BODY = 4;
 
 /// The row of a place counted from `low`; a place beyond the rows is in the first or the last.
 int RowOf(float place, float low, float inverseRow, int last) {
@@ -19,6 +21,39 @@ int RowOf(float place, float low, float inverseRow, int last) {
 }
 
 } // namespace
+
+void ProximityGrid::SortByLeft() {
+    const auto before = [this](int i, int j) {
+        return spans[i].Left < spans[j].Left || (spans[i].Left == spans[j].Left && i < j);
+    };
+    // From the last order, which bodies that move a little between calls keep almost sorted: those still here first,
+    // then the new ones.
+    enum : char { ABSENT, PRESENT, KEPT };
+    state.assign(spans.size(), ABSENT);
+    for (int i : order) state[i] = PRESENT;
+    int kept = 0;
+    for (int i : sorted) {
+        if (i >= static_cast<int>(state.size()) || state[i] != PRESENT) continue;
+        state[i] = KEPT;
+        sorted[kept++] = i;
+    }
+    sorted.resize(kept);
+    for (int i : order) {
+        if (state[i] == PRESENT) sorted.push_back(i);
+    }
+    // By insertion while few bodies change places; a shuffled order is sorted whole.
+    const auto count = static_cast<int>(sorted.size());
+    int shifts = 0;
+    for (int at = 1; at < count && shifts <= SHIFTS_PER_BODY * count; ++at) {
+        const int body = sorted[at];
+        int to = at;
+        for (; to > 0 && before(body, sorted[to - 1]); --to) sorted[to] = sorted[to - 1];
+        sorted[to] = body;
+        shifts += at - to;
+    }
+    if (shifts > SHIFTS_PER_BODY * count) std::ranges::sort(sorted, before);
+    order.assign(sorted.begin(), sorted.end());
+}
 
 std::span<const ProximityGrid::Pair> ProximityGrid::FindPairs(std::span<const Body> bodies) {
     const auto count = static_cast<int>(bodies.size());
@@ -60,7 +95,7 @@ std::span<const ProximityGrid::Pair> ProximityGrid::FindPairs(std::span<const Bo
                 RowOf(body.At.y + reach, low, inverseRow, rows - 1)};
         for (int r = span.Low; r <= span.High; ++r) ++starts[r];
     }
-    std::ranges::sort(order, {}, [this](int i) { return spans[i].Left; });
+    SortByLeft();
     for (int r = 1; r < rows; ++r) starts[r] += starts[r - 1];
     starts[rows] = starts[rows - 1];
     entries.resize(starts[rows]);

@@ -38,9 +38,15 @@ private:
         int High;
     };
 
+    /// Orders `order` by the bodies' left reaches, and those equal by their places in the span.
+    void SortByLeft();
+
     std::vector<Span> spans;
     /// The bodies from the leftmost reach to the rightmost.
     std::vector<int> order;
+    /// The order of the last call, and whether each body is here and already in it.
+    std::vector<int> sorted;
+    std::vector<char> state;
     /// The bodies of each row in that order, row after row: row r's lie from `starts[r]` to `starts[r + 1]`.
     std::vector<int> starts;
     std::vector<int> entries;
