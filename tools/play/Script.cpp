@@ -141,6 +141,18 @@ void Tap(Phone& phone, Words words) {
     for (int count = Truncate(Number(words, 1, 1)); count > 0; --count) phone.Tap(Place(words, 0));
 }
 
+/// A player whose hold met a friend that walked in front holds again.
+void Hold(Phone& phone, Words words) {
+    if (words.size() > 2 && words[2] == "until") {
+        const double seconds = Number(words, 1);
+        return Until(phone, words.subspan(3), [&] {
+            const std::optional<Vec2> place = LocateTarget(words[0]);
+            place ? phone.Hold(*place, seconds) : phone.Wait(GLANCE_SECONDS);
+        });
+    }
+    phone.Hold(Place(words, 0), Number(words, 1));
+}
+
 /// WxH, as `--size` takes it.
 void Resize(Phone& phone, Words words) {
     const std::string& size = Word(words, 0);
@@ -195,7 +207,7 @@ void TakePicture(Phone& phone, Words words) {
 
 const std::map<std::string, void (*)(Phone&, Words)> COMMANDS{
     {"tap", Tap},
-    {"hold", [](Phone& phone, Words words) { phone.Hold(Place(words, 0), Number(words, 1)); }},
+    {"hold", Hold},
     {"drag", [](Phone& phone, Words words) { phone.Drag(Place(words, 0), Place(words, 1), Number(words, 2)); }},
     {"rub", [](Phone& phone, Words words) { phone.Rub(Place(words, 0), Number(words, 1)); }},
     {"pinch", [](Phone& phone, Words words) { phone.Pinch(static_cast<float>(Number(words, 0))); }},
