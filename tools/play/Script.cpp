@@ -141,11 +141,15 @@ void Tap(Phone& phone, Words words) {
     for (int count = Truncate(Number(words, 1, 1)); count > 0; --count) phone.Tap(Place(words, 0));
 }
 
-/// A player whose hold met a friend that walked in front holds again.
+/// A player whose hold met a friend that walked in front closes that friend's card and holds again.
 void Hold(Phone& phone, Words words) {
     if (words.size() > 2 && words[2] == "until") {
         const double seconds = Number(words, 1);
         return Until(phone, words.subspan(3), [&] {
+            if (FramedUnit()) {
+                phone.PressKey(Key::Escape);
+                phone.Wait(1.5);
+            }
             const std::optional<Vec2> place = LocateTarget(words[0]);
             place ? phone.Hold(*place, seconds) : phone.Wait(GLANCE_SECONDS);
         });
