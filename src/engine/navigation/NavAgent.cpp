@@ -230,18 +230,22 @@ void NavAgent::FindCrowding(float seconds) {
     static std::vector<ProximityGrid::Body> bodies;
     static ProximityGrid grid;
     crowd.clear();
+    bodies.clear();
     agents.ForEach([&](NavAgent& agent) {
         agent.push = Vec3(0);
         agent.contactCount = 0;
         agent.isCrowdedOut = false;
         if (!agent.IsOnMesh() && !agent.IsHeld) return;
         const bool standsFast = agent.IsHeld || agent.onLink;
-        // The tiny shift tells apart those who stand on the very same spot.
-        const auto turn = static_cast<float>(crowd.size());
-        const Vec3 position = standsFast ? agent.Owner().Position() : agent.path->Position();
+        // The tiny shift tells apart those who stand on the very same spot. Its second part is the turn times 7
+        // modulo 11, which a float holds exactly.
+        const size_t turn = crowd.size();
+        const Vec3 shift(static_cast<float>(turn), 0, static_cast<float>(turn * 7 % 11));
+        const Vec3 position = Flat(standsFast ? agent.Owner().Position() : agent.path->Position()) + shift * 1e-5f;
         const bool walks = !standsFast && agent.hasPath && !agent.IsStopped;
-        crowd.push_back(
-            {Flat(position) + Vec3(turn, 0, std::fmod(turn * 7, 11.0f)) * 1e-5f, &agent, standsFast, walks});
+        crowd.push_back({position, &agent, standsFast, walks});
+        // A little more than the test below takes, so that rounding cannot leave out a pair that it would take.
+        bodies.push_back({{position.x, position.z}, (agent.Radius + Pace(agent) * seconds) * 1.001f});
     });
 
     // Whether the end of its path lies inside the other's body, so that it can get no nearer than it stands.
@@ -250,13 +254,6 @@ void NavAgent::FindCrowding(float seconds) {
         const Vec3 apart = Vec3(end[0], 0, end[2]) - other;
         return glm::dot(apart, apart) < room * room;
     };
-    bodies.clear();
-    for (const Standing& standing : crowd) {
-        const NavAgent& agent = *standing.Agent;
-        // A little more than the test below takes, so that rounding cannot leave out a pair that it would take.
-        const float reach = (agent.Radius + Pace(agent) * seconds) * 1.001f;
-        bodies.push_back({{standing.Position.x, standing.Position.z}, reach});
-    }
     for (const auto& [i, j] : grid.FindPairs(bodies)) {
         const Standing* a = &crowd[i];
         const Standing* b = &crowd[j];
@@ -304,7 +301,8 @@ void NavAgent::Step(float seconds) {
         move = Vec3(0);
     }
     move = Sidestep(move);
-    move += MoveTowards(Vec3(0), push, std::max(GIVE_WAY_PACE, GIVE_WAY_RATE * glm::length(push)) * seconds);
+    if (push != Vec3(0))
+        move += MoveTowards(Vec3(0), push, std::max(GIVE_WAY_PACE, GIVE_WAY_RATE * glm::length(push)) * seconds);
     // A speed that is not finite makes a move that the mesh cannot take.
     if (move == Vec3(0) || !IsFinite(move)) return;
 
