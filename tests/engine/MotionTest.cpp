@@ -171,6 +171,19 @@ TEST_F(MotionTest, AgentsGoRoundWhatStandsOnTheGroundAndOverPebbles) {
     NavAgent& agent = walker.Add<NavAgent>();
     ASSERT_TRUE(agent.SetDestination({3, 0, -3}));
     EXPECT_GT(agent.RemainingDistance(), 13) << "round the wall's end, not through it";
+
+    // Round the wall the way is far longer than the straight line, which is no measure of it; near the end both are.
+    int within = 0;
+    while (agent.HasPath()) {
+        const float left = agent.RemainingDistance();
+        for (const float distance : {0.0f, 0.5f, 2.0f, 6.5f, 10.0f, left, std::nextafter(left, 0.0f)}) {
+            ASSERT_EQ(agent.IsWithin(distance), left <= distance) << distance << " of " << left;
+            within += agent.IsWithin(distance);
+        }
+        RunFrames();
+    }
+    EXPECT_TRUE(agent.IsWithin(0)) << "with no path, nothing is left";
+    EXPECT_GT(within, 0);
 }
 
 TEST_F(MotionTest, OnlyWadersWalkInWaterAndOneThatIsPutThereWalksOut) {

@@ -203,6 +203,23 @@ float NavAgent::RemainingDistance() const {
     return length;
 }
 
+bool NavAgent::IsWithin(float distance) const {
+    const dtPathCorridor& corridor = path->Corridor;
+    // The corners of the path run from the start to the end, each put on its polygon; a path so short in polygons
+    // has fewer corners than are traced, so that no walk along them is shorter than the straight way between those
+    // two. The margin covers the rounding of both sums.
+    if (hasPath && IsOnMesh() && corridor.getPathCount() <= MAX_CORNERS / 2 - 1) {
+        const dtNavMeshQuery& query = *NavMesh::Query();
+        Vec3 start, end;
+        if (dtStatusSucceed(query.closestPointOnPolyBoundary(corridor.getFirstPoly(), corridor.getPos(), &start.x)) &&
+            dtStatusSucceed(query.closestPointOnPolyBoundary(corridor.getLastPoly(), corridor.getTarget(), &end.x)) &&
+            glm::length(Flat(end - start)) > distance * 1.001f) {
+            return false;
+        }
+    }
+    return RemainingDistance() <= distance;
+}
+
 bool NavAgent::IsInAnother() const {
     return push != Vec3(0);
 }

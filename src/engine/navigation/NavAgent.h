@@ -45,6 +45,8 @@ public:
     void ResetPath();
     /// The length of what is left of the path.
     float RemainingDistance() const;
+    /// Whether `RemainingDistance()` is at most that. Cheap while the straight way to the end is already longer.
+    bool IsWithin(float distance) const;
     Vec3 Velocity() const { return heading * pace; }
     /// Whether its body stands in another's, more than by a slack of a hundredth, and so must give way.
     bool IsInAnother() const;

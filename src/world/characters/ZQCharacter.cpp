@@ -110,7 +110,7 @@ void ZQCharacter::OnFrame() {
             GoToRandomFlower();
             RestartMoveTimer();
         }
-    } else if (agent && agent->IsOnMesh() && agent->RemainingDistance() <= PATROL_TURN_DISTANCE) {
+    } else if (agent && agent->IsOnMesh() && agent->IsWithin(PATROL_TURN_DISTANCE)) {
         GoToNextPatrolPoint();
     }
     KeepStep();
