@@ -13,9 +13,10 @@ constexpr int ROWS_PER_BODY = 2;
 /// How many places the bodies may move in the order, each on average, before it is sorted whole.
 constexpr int SHIFTS_PER_BODY = 4;
 
-/// The row of a place counted from `low`; a place beyond the rows is in the first or the last.
+/// The row of a place counted from `low`; a place beyond the rows is in the first or the last. Below `last` the cut
+/// of a positive count is its floor.
 int RowOf(float place, float low, float inverseRow, int last) {
-    const float counted = std::floor((place - low) * inverseRow);
+    const float counted = (place - low) * inverseRow;
     if (!(counted > 0)) return 0;
     return counted < static_cast<float>(last) ? static_cast<int>(counted) : last;
 }
@@ -27,20 +28,24 @@ void ProximityGrid::SortByLeft() {
         return spans[i].Left < spans[j].Left || (spans[i].Left == spans[j].Left && i < j);
     };
     // From the last order, which bodies that move a little between calls keep almost sorted: those still here first,
-    // then the new ones.
-    enum : char { ABSENT, PRESENT, KEPT };
-    state.assign(spans.size(), ABSENT);
-    for (int i : order) state[i] = PRESENT;
-    int kept = 0;
-    for (int i : sorted) {
-        if (i >= static_cast<int>(state.size()) || state[i] != PRESENT) continue;
-        state[i] = KEPT;
-        sorted[kept++] = i;
+    // then the new ones. When all the bodies were there and are here, it holds them all already.
+    const auto all = static_cast<int>(spans.size());
+    if (sortedAll != all || static_cast<int>(order.size()) != all) {
+        enum : char { ABSENT, PRESENT, KEPT };
+        state.assign(spans.size(), ABSENT);
+        for (int i : order) state[i] = PRESENT;
+        int kept = 0;
+        for (int i : sorted) {
+            if (i >= static_cast<int>(state.size()) || state[i] != PRESENT) continue;
+            state[i] = KEPT;
+            sorted[kept++] = i;
+        }
+        sorted.resize(kept);
+        for (int i : order) {
+            if (state[i] == PRESENT) sorted.push_back(i);
+        }
     }
-    sorted.resize(kept);
-    for (int i : order) {
-        if (state[i] == PRESENT) sorted.push_back(i);
-    }
+    sortedAll = static_cast<int>(order.size()) == all ? all : -1;
     // By insertion while few bodies change places; a shuffled order is sorted whole.
     const auto count = static_cast<int>(sorted.size());
     int shifts = 0;

@@ -47,6 +47,8 @@ private:
     /// The order of the last call, and whether each body is here and already in it.
     std::vector<int> sorted;
     std::vector<char> state;
+    /// How many bodies the last call had, when it took every one of them; else -1.
+    int sortedAll = -1;
     /// The bodies of each row in that order, row after row: row r's lie from `starts[r]` to `starts[r + 1]`.
     std::vector<int> starts;
     std::vector<int> entries;
