@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
@@ -246,21 +247,35 @@ struct Shape {
     /// Whether a ball touches it: a collider's sphere as a sphere, any other by its box.
     bool Touches(Vec3 center, float radius) const {
         if (glm::distance(center, glm::clamp(center, Body.Min, Body.Max)) > radius) return false;
-        bool touches = false;
-        Unit.ForEach<Collider>([&](const Collider& collider) {
-            if (touches || !collider.IsEnabled()) return;
-            const Bounds box = collider.WorldBounds();
-            if (dynamic_cast<const SphereCollider*>(&collider)) {
-                touches = glm::distance(center, box.Center()) <= radius + box.Size().x / 2;
-            } else {
-                touches = glm::distance(center, glm::clamp(center, box.Min, box.Max)) <= radius;
-            }
+        return std::ranges::any_of(Parts(), [&](const Part& part) {
+            const Bounds& box = part.Box;
+            return part.IsSphere ? glm::distance(center, box.Center()) <= radius + box.Size().x / 2
+                                 : glm::distance(center, glm::clamp(center, box.Min, box.Max)) <= radius;
         });
-        return touches;
     }
 
     const Node& Unit;
     const Bounds Body;
+
+private:
+    struct Part {
+        Bounds Box;
+        bool IsSphere;
+    };
+
+    /// The enabled colliders, gathered at the first ball that reaches into the body's box: a unit is tested with
+    /// hundreds of balls in a frame, in which nothing of it moves.
+    const std::vector<Part>& Parts() const {
+        if (std::exchange(hasParts, true)) return parts;
+        Unit.ForEach<Collider>([this](const Collider& collider) {
+            if (collider.IsEnabled())
+                parts.push_back({collider.WorldBounds(), dynamic_cast<const SphereCollider*>(&collider) != nullptr});
+        });
+        return parts;
+    }
+
+    mutable std::vector<Part> parts;
+    mutable bool hasParts = false;
 };
 
 /// The cone from the goal to the front of the target's box `seen`, as tested a step at a time.
