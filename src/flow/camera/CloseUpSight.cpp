@@ -44,6 +44,8 @@ constexpr float FRONT = 0.5f;
 /// Of a line of sight, in world units: the ball that its steps are tested with for the bodies beside the unit.
 constexpr float SIGHT_WIDTH = 0.03f;
 constexpr int SIGHT_STEPS = 16;
+/// In units: more than the rounding of a place on a line of sight in the garden.
+constexpr float ROUNDING_ROOM = 1e-3f;
 /// In world units: how far off the surface its points are looked at from, so that what the unit stands on or leans
 /// against does not hide them.
 constexpr float SURFACE_LIFT = 0.02f;
@@ -254,6 +256,14 @@ struct Shape {
         });
     }
 
+    /// Whether a ball of that radius anywhere from one place to the other may touch it. Tested by boxes, with room
+    /// for the rounding of the places in between, so that no ball that touches is left out.
+    bool MayTouch(Vec3 from, Vec3 to, float radius) const {
+        const Vec3 room(radius + ROUNDING_ROOM);
+        const Vec3 low = glm::min(from, to) - room, high = glm::max(from, to) + room;
+        return glm::all(glm::lessThanEqual(low, Body.Max)) && glm::all(glm::lessThanEqual(Body.Min, high));
+    }
+
     const Node& Unit;
     const Bounds Body;
 
@@ -335,6 +345,7 @@ bool StandsBeside(const Shape& unit, std::span<const Vec3> points, Vec3 to, floa
         if (length <= 0) continue;
         const Vec3 direction = (to - point) / length;
         const float way = std::min(reach, length);
+        if (!unit.MayTouch(point, point + direction * way, SIGHT_WIDTH)) continue;
         for (int i = 0; i <= SIGHT_STEPS; ++i) {
             const float along = way * static_cast<float>(i) / SIGHT_STEPS;
             if (unit.Touches(point + direction * along, SIGHT_WIDTH)) return true;
@@ -497,10 +508,11 @@ void CloseUpSight::Update(const Node* target, const Camera* camera, Vec3 goal) {
         const bool mayStandBeside = std::ranges::any_of(colliders, isBeside);
         if (mayReach || mayStandBeside) {
             const Shape shape(node);
-            if (!shape.Body.IsEmpty() && ((mayReach && (shape.Touches(eye, EYE_ROOM) || shape.Touches(goal, EYE_ROOM) ||
-                                                        StandsInTheWay(shape, cone))) ||
-                                          (mayStandBeside && (StandsBeside(shape, points, eye, 2 * round) ||
-                                                              StandsBeside(shape, points, goal, 2 * round))))) {
+            if (!shape.Body.IsEmpty() &&
+                ((mayReach &&
+                  (shape.Touches(eye, EYE_ROOM) || shape.Touches(goal, EYE_ROOM) || StandsInTheWay(shape, cone))) ||
+                 (mayStandBeside && (StandsBeside(shape, points, eye, 2 * round) ||
+                                     (goal != eye && StandsBeside(shape, points, goal, 2 * round)))))) {
                 Conceal(node);
                 return;
             }
