@@ -496,16 +496,17 @@ void CloseUpSight::Update(const Node* target, const Camera* camera, Vec3 goal) {
         const Node& node = unit.Owner();
         const std::vector<Handle<Collider>>& colliders = CollidersOf(node, place++);
         if (&node == target) return;
-        const auto reaches = [&](const Handle<Collider>& collider) {
-            return collider && collider->IsEnabled() && !KeepsClear(collider->WorldBounds(), cone, eye);
-        };
-        const auto isBeside = [&](const Handle<Collider>& collider) {
-            if (!collider || !collider->IsEnabled()) return false;
-            const Bounds box = collider->WorldBounds();
+        // Each box once, for both tests.
+        boxes.clear();
+        for (const Handle<Collider>& collider : colliders) {
+            if (collider && collider->IsEnabled()) boxes.push_back(collider->WorldBounds());
+        }
+        const auto reaches = [&](const Bounds& box) { return !KeepsClear(box, cone, eye); };
+        const auto isBeside = [&](const Bounds& box) {
             return glm::distance(box.Center(), middle) <= glm::length(box.Size()) / 2 + round;
         };
-        const bool mayReach = std::ranges::any_of(colliders, reaches);
-        const bool mayStandBeside = std::ranges::any_of(colliders, isBeside);
+        const bool mayReach = std::ranges::any_of(boxes, reaches);
+        const bool mayStandBeside = std::ranges::any_of(boxes, isBeside);
         if (mayReach || mayStandBeside) {
             const Shape shape(node);
             if (!shape.Body.IsEmpty() &&

@@ -77,5 +77,7 @@ private:
     };
     /// In the order in which the garden lists its units.
     std::vector<Known> units;
+    /// Of the enabled colliders of the unit being tested.
+    std::vector<Bounds> boxes;
     std::vector<Handle<Drawable>> concealed;
 };
