@@ -41,11 +41,8 @@ constexpr float POINT_INSET = 0.1f;
 constexpr float WATER_MARK = 0.05f;
 /// Of the box's depth from its middle to its front: where the points lie.
 constexpr float FRONT = 0.5f;
-/// Of a line of sight, in world units: the ball that its steps are tested with for the bodies beside the unit.
+/// Of a line of sight, in world units: its half width, as tested for the bodies beside the unit.
 constexpr float SIGHT_WIDTH = 0.03f;
-constexpr int SIGHT_STEPS = 16;
-/// In units: more than the rounding of a place on a line of sight in the garden.
-constexpr float ROUNDING_ROOM = 1e-3f;
 /// In world units: how far off the surface its points are looked at from, so that what the unit stands on or leans
 /// against does not hide them.
 constexpr float SURFACE_LIFT = 0.02f;
@@ -244,28 +241,41 @@ Bounds Grown(Bounds box, float margin) {
 /// What a unit takes up: where both its colliders and the box of its models are. The colliders follow a giant tree's
 /// crown and stem closer than a box, and the box a friend's body closer than its touch area.
 struct Shape {
-    explicit Shape(const Node& unit) : Unit(unit), Body(Grown(CloseUpSight::BodyOf(unit), BODY_MARGIN)) {}
+    explicit Shape(const Node& unit) : Unit(unit) {}
 
     /// Whether a ball touches it: a collider's sphere as a sphere, any other by its box.
     bool Touches(Vec3 center, float radius) const {
-        if (glm::distance(center, glm::clamp(center, Body.Min, Body.Max)) > radius) return false;
-        return std::ranges::any_of(Parts(), [&](const Part& part) {
+        const bool touchesPart = std::ranges::any_of(Parts(), [&](const Part& part) {
             const Bounds& box = part.Box;
             return part.IsSphere ? glm::distance(center, box.Center()) <= radius + box.Size().x / 2
                                  : glm::distance(center, glm::clamp(center, box.Min, box.Max)) <= radius;
         });
+        if (!touchesPart || Body().IsEmpty()) return false;
+        return glm::distance(center, glm::clamp(center, Body().Min, Body().Max)) <= radius;
     }
 
-    /// Whether a ball of that radius anywhere from one place to the other may touch it. Tested by boxes, with room
-    /// for the rounding of the places in between, so that no ball that touches is left out.
-    bool MayTouch(Vec3 from, Vec3 to, float radius) const {
-        const Vec3 room(radius + ROUNDING_ROOM);
-        const Vec3 low = glm::min(from, to) - room, high = glm::max(from, to) + room;
-        return glm::all(glm::lessThanEqual(low, Body.Max)) && glm::all(glm::lessThanEqual(Body.Min, high));
+    /// Whether a ball of that radius touches it anywhere on its way from one place to the other. A box is taken as
+    /// grown by the radius on every side, which overstates it only by its edges and corners.
+    bool TouchesAlong(Vec3 from, Vec3 to, float radius) const {
+        const Vec3 way = to - from;
+        const float length2 = glm::dot(way, way);
+        const bool touchesPart = std::ranges::any_of(Parts(), [&](const Part& part) {
+            const Bounds& box = part.Box;
+            if (!part.IsSphere) return Entry(from, to, Grown(box, radius)).has_value();
+            const float share = length2 > 0 ? std::clamp(glm::dot(box.Center() - from, way) / length2, 0.0f, 1.0f) : 0;
+            return glm::distance(from + way * share, box.Center()) <= radius + box.Size().x / 2;
+        });
+        return touchesPart && Entry(from, to, Grown(Body(), radius));
+    }
+
+    /// Round the unit's models as drawn, worked out at the first ball that touches one of its colliders: most that
+    /// come near a close-up touch none.
+    const Bounds& Body() const {
+        if (!body) body = Grown(CloseUpSight::BodyOf(Unit), BODY_MARGIN);
+        return *body;
     }
 
     const Node& Unit;
-    const Bounds Body;
 
 private:
     struct Part {
@@ -286,6 +296,7 @@ private:
 
     mutable std::vector<Part> parts;
     mutable bool hasParts = false;
+    mutable std::optional<Bounds> body;
 };
 
 /// The cone from the goal to the front of the target's box `seen`, as tested a step at a time.
@@ -345,11 +356,7 @@ bool StandsBeside(const Shape& unit, std::span<const Vec3> points, Vec3 to, floa
         if (length <= 0) continue;
         const Vec3 direction = (to - point) / length;
         const float way = std::min(reach, length);
-        if (!unit.MayTouch(point, point + direction * way, SIGHT_WIDTH)) continue;
-        for (int i = 0; i <= SIGHT_STEPS; ++i) {
-            const float along = way * static_cast<float>(i) / SIGHT_STEPS;
-            if (unit.Touches(point + direction * along, SIGHT_WIDTH)) return true;
-        }
+        if (unit.TouchesAlong(point, point + direction * way, SIGHT_WIDTH)) return true;
     }
     return false;
 }
@@ -509,11 +516,11 @@ void CloseUpSight::Update(const Node* target, const Camera* camera, Vec3 goal) {
         const bool mayStandBeside = std::ranges::any_of(boxes, isBeside);
         if (mayReach || mayStandBeside) {
             const Shape shape(node);
-            if (!shape.Body.IsEmpty() &&
-                ((mayReach &&
-                  (shape.Touches(eye, EYE_ROOM) || shape.Touches(goal, EYE_ROOM) || StandsInTheWay(shape, cone))) ||
-                 (mayStandBeside && (StandsBeside(shape, points, eye, 2 * round) ||
-                                     (goal != eye && StandsBeside(shape, points, goal, 2 * round)))))) {
+            const bool isInTheWay = mayReach && (shape.Touches(eye, EYE_ROOM) || shape.Touches(goal, EYE_ROOM) ||
+                                                 StandsInTheWay(shape, cone));
+            const bool standsBeside = mayStandBeside && (StandsBeside(shape, points, eye, 2 * round) ||
+                                                         (goal != eye && StandsBeside(shape, points, goal, 2 * round)));
+            if (isInTheWay || standsBeside) {
                 Conceal(node);
                 return;
             }
