@@ -10,6 +10,7 @@
 #include "flow/input/PickingRay.h"
 #include "ui/main/controls/SelectableEventDelegate.h"
 #include "world/WorldTest.h"
+#include "world/characters/ZQCharacter.h"
 #include "world/units/IGShopUnit.h"
 #include "world/units/IGTreasure.h"
 #include "world/units/Skyvine.h"
@@ -171,6 +172,37 @@ TEST_F(UnitsTest, ACloseUpTurnsRoundTheSceneryAtItsDistanceUntilTheWholeUnitShow
         EXPECT_NEAR(glm::distance(arm(), open), 0, 0.05f);
         RunFrames();
     }
+}
+
+TEST_F(UnitsTest, ATouchGoesToTheModelItMeetsFirstThoughABigFriendsTouchAreaHoldsIt) {
+    Node& chest = Units().GetUnit(CHEST)->Owner();
+    Node& giraffe = AddFriend(GIRAFFE).Owner();
+    giraffe.Get<ZQCharacter>()->SetIsFreeze(true);
+    const Node& camera = Camera::Main->Owner();
+    const Vec3 ahead = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+    const auto model = [](const Node& unit) { return unit.GetInChildren<MeshRenderer>()->WorldBounds(); };
+    const auto onScreen = [](Vec3 point) { return Vec2(Camera::Main->WorldToScreenPoint(point)); };
+    const auto touched = [](Vec2 place) { return PickingRay().Cast(place, PickingRay::SELECTABLE_LAYER); };
+    chest.SetPosition(camera.Position() + ahead * 8.0f);
+    // The giraffe stands over the chest, a little beyond it, and its touch area holds the chest's lid.
+    const float behind = glm::dot(glm::abs(ahead), model(giraffe).Extents()) * 0.2f;
+    giraffe.SetPosition(chest.Position() + ahead * behind);
+    RunFrames();
+    const Vec2 lid = onScreen(model(chest).Center() + UP * model(chest).Extents().y * 0.5f);
+    const Ray ray = Camera::Main->ScreenPointToRay(lid);
+    const auto first = Physics::Raycast(ray, Layers::Mask(PickingRay::SELECTABLE_LAYER));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->Owner().IsWithin(giraffe));
+
+    EXPECT_EQ(touched(lid), &chest);
+    EXPECT_EQ(touched(onScreen(model(giraffe).Center())), &giraffe);
+    // Beside the giraffe's model, where only its touch area is, the touch is still the giraffe's.
+    const Bounds area = giraffe.Get<BoxCollider>()->WorldBounds();
+    const Vec3 aside = camera.Right() *
+                       (glm::dot(glm::abs(camera.Right()), model(giraffe).Extents()) +
+                        glm::dot(glm::abs(camera.Right()), area.Extents())) *
+                       0.5f;
+    EXPECT_EQ(touched(onScreen(model(giraffe).Center() + aside)), &giraffe);
 }
 
 TEST_F(UnitsTest, TheTreeMakesRoomForItsPanelUntilReleasedEvenWithoutABubble) {

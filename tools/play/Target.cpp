@@ -86,9 +86,8 @@ std::optional<Vec2> PlaceOnScreen(Vec3 point) {
 bool Touches(const Node& node, Vec2 place) {
     const Vec2 pixels = Vec2(place.x, 1 - place.y) * Screen::Size();
     if (Interface::HitTest(pixels)) return false;
-    const Ray ray = Camera::Main->ScreenPointToRay(pixels);
-    const std::optional<RayHit> hit = Physics::Raycast(ray, Layers::Mask(PickingRay::SELECTABLE_LAYER));
-    return hit && hit->Owner().IsWithin(node);
+    const Node* touched = PickingRay().Cast(pixels, PickingRay::SELECTABLE_LAYER);
+    return touched && touched->IsWithin(node);
 }
 
 std::optional<Vec2> PlaceInPicture(const Node& node) {
