@@ -174,6 +174,50 @@ TEST_F(UnitsTest, ACloseUpTurnsRoundTheSceneryAtItsDistanceUntilTheWholeUnitShow
     }
 }
 
+TEST_F(UnitsTest, ACloseUpThatCanShowNoTurnWholeShowsTheMiddleOfItsUnit) {
+    Node& daisy = OpenPlant(DAISY).Owner();
+    ZQCameraManager& cameras = *game->CameraManager;
+    const Node& camera = cameras.MainCamera->Owner();
+    const auto closeUp = [&] {
+        cameras.SetCamera_TreeClicker();
+        RunSeconds(2);
+        cameras.SetCamera_Clicker(&daisy, false);
+        RunSeconds(3);
+    };
+    const Bounds body = daisy.GetInChildren<MeshRenderer>()->WorldBounds();
+    const Vec3 middle = body.Center();
+    const auto isMiddleHidden = [&] {
+        const float length = glm::distance(camera.Position(), middle);
+        return Physics::Raycast({camera.Position(), (middle - camera.Position()) / length},
+                                Layers::Mask(ZQCameraClicker::SCENERY_LAYER), length)
+            .has_value();
+    };
+    const auto addBoard = [&](Vec3 place, Vec3 size) {
+        Node& board = scene->AddChild("Board");
+        board.Layer = Layers::Named(ZQCameraClicker::SCENERY_LAYER);
+        board.SetPosition(place);
+        board.Add<BoxCollider>(size);
+    };
+    // A fence close round it hides its lower half from every side, and from above as far as the camera lifts.
+    const Vec3 half = body.Extents() + Vec3(0.02f, 0, 0.02f);
+    const float high = body.Size().y * 0.6f;
+    for (const Vec3 side : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+        const Vec3 across = glm::abs(glm::cross(side, UP)) * 4.0f;
+        addBoard(Vec3(middle.x, body.Min.y + high / 2, middle.z) + side * glm::dot(glm::abs(side), half),
+                 across + UP * high + glm::abs(side) * 0.02f);
+    }
+    closeUp();
+    ASSERT_LT(CloseUpSight::VisibleShare(daisy, *cameras.MainCamera), 1);
+    ASSERT_FALSE(isMiddleHidden());
+
+    // A pebble before its middle hides a point or two, not enough for another turn to show many more, yet the camera
+    // leaves it.
+    const Vec3 toCamera = Normalized(camera.Position() - middle);
+    addBoard(middle + toCamera * (glm::distance(camera.Position(), middle) * 0.5f), Vec3(0.04f));
+    RunSeconds(3);
+    EXPECT_FALSE(isMiddleHidden());
+}
+
 TEST_F(UnitsTest, ATouchGoesToTheModelItMeetsFirstThoughABigFriendsTouchAreaHoldsIt) {
     Node& chest = Units().GetUnit(CHEST)->Owner();
     Node& giraffe = AddFriend(GIRAFFE).Owner();

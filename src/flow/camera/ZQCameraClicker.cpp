@@ -38,6 +38,8 @@ Turns TurnsFrom(Vec2 from) {
 /// Of the body's points, the share that must show from the angle the camera keeps before it looks for another: a point
 /// hidden by a stem or a petal does not swing it round.
 constexpr float ENOUGH = 0.9f;
+/// Taken from the share of a turn that hides the middle of the body, so that it ranks below any that shows it.
+constexpr float HIDDEN_MIDDLE = 2;
 /// Of the body's points, how many more another turn must show to be taken when none shows them all: a point or two is
 /// not worth a swing.
 constexpr float MUCH_MORE = 0.15f;
@@ -309,8 +311,9 @@ float ZQCameraClicker::ClearShare(const CloseUpSight::Surface& surface, const Bo
         }
     }
     const float share = sight.Count > 0 ? static_cast<float>(shown) / static_cast<float>(sight.Count) : 0;
-    // The middle of the body must show, whatever else does.
-    return isMiddleHidden ? std::min(share, ENOUGH * 0.99f) : share;
+    // The middle of the body must show, whatever else does: a turn that hides it ranks below every turn that shows it,
+    // however few of the other points those show.
+    return isMiddleHidden ? share - HIDDEN_MIDDLE : share;
 }
 
 void ZQCameraClicker::ClampZoomFactor(float minRatio, float MaxRatio) {

@@ -64,7 +64,8 @@ private:
     void ViewFrom(Vec3 position, Quat rotation);
     /// Turns this frame's goal until nothing on `KeepClearOf` stands before the target's body.
     void KeepClear();
-    /// Of the target's surface points that face that goal, the share that shows from there.
+    /// Of the target's surface points that face that goal, the share that shows from there; below 0 when the middle of
+    /// the body does not show.
     float ClearShare(const CloseUpSight::Surface& surface, const Bounds& seen, Vec3 goal, Quat rotation) const;
     /// Within a share of its arm from the goal, but not there.
     bool IsNearGoal() const;
