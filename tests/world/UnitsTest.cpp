@@ -20,7 +20,17 @@ using testing::ElementsAre;
 
 namespace {
 
-using UnitsTest = WorldTest;
+class UnitsTest : public WorldTest {
+protected:
+    /// From the tree's view, as a player who holds the unit or pages to it, with time for the camera to settle.
+    void FrameCloseUp(Node& unit) {
+        ZQCameraManager& cameras = *game->CameraManager;
+        cameras.SetCamera_TreeClicker();
+        RunSeconds(2);
+        cameras.SetCamera_Clicker(&unit, false);
+        RunSeconds(3);
+    }
+};
 
 /// What a touch from the front and above finds at that point on that layer.
 Node* Touched(Vec3 point, std::string_view layer) {
@@ -126,16 +136,10 @@ TEST_F(UnitsTest, ACloseUpTurnsRoundTheSceneryAtItsDistanceUntilTheWholeUnitShow
     ZQCameraManager& cameras = *game->CameraManager;
     const Camera& lens = *cameras.MainCamera;
     const Node& camera = lens.Owner();
-    const auto closeUp = [&] {
-        cameras.SetCamera_TreeClicker();
-        RunSeconds(2);
-        cameras.SetCamera_Clicker(&daisy, false);
-        RunSeconds(3);
-    };
     const Vec3 middle = daisy.GetInChildren<MeshRenderer>()->WorldBounds().Center();
     const auto shown = [&] { return CloseUpSight::VisibleShare(daisy, lens); };
     const auto arm = [&] { return camera.Position() - daisy.Position(); };
-    closeUp();
+    FrameCloseUp(daisy);
     const Vec3 open = arm();
     const Quat look = camera.Rotation();
     ASSERT_EQ(shown(), 1);
@@ -157,7 +161,7 @@ TEST_F(UnitsTest, ACloseUpTurnsRoundTheSceneryAtItsDistanceUntilTheWholeUnitShow
         board.Add<BoxCollider>(Vec3(wall.Size, 0.05f));
         RunFrames();
         EXPECT_LT(shown(), 0.9f);
-        closeUp();
+        FrameCloseUp(daisy);
         // Seen whole from another side, as far away.
         EXPECT_EQ(shown(), 1);
         EXPECT_NEAR(glm::length(arm()), glm::length(open), glm::length(open) * 0.02f);
@@ -178,12 +182,6 @@ TEST_F(UnitsTest, ACloseUpThatCanShowNoTurnWholeShowsTheMiddleOfItsUnit) {
     Node& daisy = OpenPlant(DAISY).Owner();
     ZQCameraManager& cameras = *game->CameraManager;
     const Node& camera = cameras.MainCamera->Owner();
-    const auto closeUp = [&] {
-        cameras.SetCamera_TreeClicker();
-        RunSeconds(2);
-        cameras.SetCamera_Clicker(&daisy, false);
-        RunSeconds(3);
-    };
     const Bounds body = daisy.GetInChildren<MeshRenderer>()->WorldBounds();
     const Vec3 middle = body.Center();
     const auto isMiddleHidden = [&] {
@@ -206,7 +204,7 @@ TEST_F(UnitsTest, ACloseUpThatCanShowNoTurnWholeShowsTheMiddleOfItsUnit) {
         addBoard(Vec3(middle.x, body.Min.y + high / 2, middle.z) + side * glm::dot(glm::abs(side), half),
                  across + UP * high + glm::abs(side) * 0.02f);
     }
-    closeUp();
+    FrameCloseUp(daisy);
     ASSERT_LT(CloseUpSight::VisibleShare(daisy, *cameras.MainCamera), 1);
     ASSERT_FALSE(isMiddleHidden());
 
